@@ -1,0 +1,82 @@
+# Wine prefixes and X displays. Needs common.sh.
+
+export WINEARCH=win64 WINEDEBUG=${WINEDEBUG:--all} LANG=C.UTF-8
+export WINEDLLOVERRIDES='mscoree=;mshtml=;winemenubuilder.exe=d' # no download prompts
+unset LC_ALL
+
+template=$build/wine
+
+# Makes the prefix that every run starts from, unless it is there and newer than this file.
+prepare_template() (
+    mkdir -p "$build"
+    exec 9>"$template.lock"
+    flock 9
+    [[ $template/ready -nt ${BASH_SOURCE[0]} ]] && exit 0
+
+    rm -rf "$template"
+    export WINEPREFIX=$template
+    unset DISPLAY
+    {
+        wineboot -i
+        fonts='HKLM\Software\Microsoft\Windows NT\CurrentVersion\FontLink\SystemLink'
+        linked='wqy-microhei.ttc,WenQuanYi Micro Hei\0DejaVuSans.ttf,DejaVu Sans'
+        for face in Tahoma 'Liberation Sans' 'WenQuanYi Micro Hei'; do
+            wine reg add "$fonts" /v "$face" /t REG_MULTI_SZ /d "$linked" /f
+        done
+        for face in SimSun 宋体; do
+            wine reg add 'HKCU\Software\Wine\Fonts\Replacements' /v "$face" /d 'WenQuanYi Micro Hei' /f
+        done
+        wine reg add 'HKCU\Software\Wine\WineDbg' /v ShowCrashDialog /t REG_DWORD /d 0 /f
+        wineserver -w
+    } >"$template.log" 2>&1 9>&-
+    touch "$template/ready"
+)
+
+# Starts a prefix of its own in the folder $1. The system files are hard links into the template.
+start_prefix() {
+    export WINEPREFIX=$1/wine KAVRO_PORTS=$1/ports
+    mkdir -p "$WINEPREFIX" "$KAVRO_PORTS"
+    cp -al "$template/drive_c" "$WINEPREFIX/"
+    cp -a "$template"/{*.reg,.update-timestamp,dosdevices} "$WINEPREFIX/"
+
+    # Left alone, Wine would make the machine's real serial devices COM1 and up. Each name leads into
+    # $KAVRO_PORTS instead, where a link to a pseudo-terminal makes it a working port.
+    rm -f "$WINEPREFIX"/dosdevices/{com,lpt}*
+    {
+        printf '\n%s\n' '[Software\\Wine\\Ports]'
+        for port in COM{1..30}; do
+            printf '"%s"="%s"\n' "$port" "$KAVRO_PORTS/$port"
+        done
+    } >>"$WINEPREFIX/system.reg"
+
+    # Wine's background processes inherit these handles, and must not hold a caller's pipe open.
+    wineserver -p </dev/null >/dev/null 2>&1
+    wine cmd /c exit </dev/null >/dev/null 2>&1
+}
+
+stop_prefix() {
+    wineserver -k 2>/dev/null || true
+    wineserver -w
+}
+
+# Starts an invisible display with a window manager; $1 is a scratch folder, $2 the size.
+start_display() {
+    local number
+    mkfifo "$1/display" "$1/managed"
+    Xvfb -displayfd 3 -screen 0 "$2x24" -nolisten tcp -noreset 3>"$1/display" </dev/null >/dev/null 2>&1 &
+    display_processes=($!)
+    read -r number <"$1/display"
+    export DISPLAY=:$number
+
+    openbox --sm-disable --startup "sh -c 'echo >\"$1/managed\"'" </dev/null >/dev/null 2>&1 &
+    display_processes+=($!)
+    read -r -t 30 <>"$1/managed"
+}
+
+stop_display() {
+    ((${#display_processes[@]})) || return 0
+    kill "${display_processes[@]}" 2>/dev/null || true
+    wait "${display_processes[@]}" 2>/dev/null || true
+}
+
+display_processes=()

@@ -1,0 +1,107 @@
+#include "platform/DeviceContext.h"
+
+#include "platform/Unicode.h"
+#include "platform/Window.h"
+
+GdiSelection::~GdiSelection()
+{
+    if (m_previous)
+        SelectObject(m_dc, m_previous);
+}
+
+int CDC::DrawText(std::string_view text, CRect rect, UINT format)
+{
+    return DrawText(ToWide(text), rect, format);
+}
+
+int CDC::DrawText(std::wstring_view text, CRect rect, UINT format)
+{
+    return ::DrawTextW(m_hDC, text.data(), static_cast<int>(text.size()), &rect, format);
+}
+
+CRect CDC::MeasureText(std::string_view text, CRect rect, UINT format)
+{
+    ::DrawTextW(m_hDC, ToWide(text).c_str(), -1, &rect, format | DT_CALCRECT);
+    return rect;
+}
+
+void CDC::TextOut(CPoint at, std::string_view text)
+{
+    const std::wstring wide = ToWide(text);
+    ::TextOutW(m_hDC, at.x, at.y, wide.c_str(), static_cast<int>(wide.size()));
+}
+
+CSize CDC::GetTextExtent(std::string_view text) const
+{
+    return GetTextExtent(ToWide(text));
+}
+
+CSize CDC::GetTextExtent(std::wstring_view text) const
+{
+    CSize size;
+    GetTextExtentPoint32W(m_hDC, text.data(), static_cast<int>(text.size()), &size);
+    return size;
+}
+
+TEXTMETRICW CDC::GetTextMetrics() const
+{
+    TEXTMETRICW metrics{};
+    ::GetTextMetricsW(m_hDC, &metrics);
+    return metrics;
+}
+
+void CDC::FillSolidRect(const CRect& rect, COLORREF color)
+{
+    const COLORREF previous = SetBkColor(color);
+    ExtTextOutW(m_hDC, 0, 0, ETO_OPAQUE, &rect, nullptr, 0, nullptr);
+    SetBkColor(previous);
+}
+
+void CDC::Line(CPoint from, CPoint to)
+{
+    MoveToEx(m_hDC, from.x, from.y, nullptr);
+    LineTo(m_hDC, to.x, to.y);
+}
+
+bool CDC::BitBlt(const CRect& target, const CDC& source, CPoint from, DWORD operation)
+{
+    return ::BitBlt(m_hDC, target.left, target.top, target.Width(), target.Height(), source.m_hDC, from.x, from.y,
+                    operation);
+}
+
+bool CDC::StretchBlt(const CRect& target, const CDC& source, const CRect& from, DWORD operation)
+{
+    return ::StretchBlt(m_hDC, target.left, target.top, target.Width(), target.Height(), source.m_hDC, from.left,
+                        from.top, from.Width(), from.Height(), operation);
+}
+
+CRect CDC::GetClipBox() const
+{
+    CRect box;
+    ::GetClipBox(m_hDC, &box);
+    return box;
+}
+
+CPaintDC::CPaintDC(const CWindow& window) : CDC(nullptr), m_hWnd(window.Handle())
+{
+    m_hDC = BeginPaint(m_hWnd, &m_paint);
+}
+
+CClientDC::CClientDC(const CWindow& window) : CDC(GetDC(window.Handle())), m_hWnd(window.Handle()) {}
+
+CMemoryDC::CMemoryDC(HDC like, HBITMAP bitmap) : CDC(CreateCompatibleDC(like))
+{
+    SelectObject(m_hDC, bitmap);
+}
+
+CMemoryDC::CMemoryDC(HDC like, CSize size)
+    : CDC(CreateCompatibleDC(like)), m_ownBitmap(CBitmap::Compatible(like ? like : CClientDC(CWindow()).Handle(), size))
+{
+    SelectObject(m_hDC, m_ownBitmap.Get());
+}
+
+CBufferedDC::CBufferedDC(CDC& target, const CRect& area)
+    : CMemoryDC(target.Handle(), area.Size()), m_target(target), m_area(area)
+{
+    SetWindowOrgEx(m_hDC, area.left, area.top, nullptr);
+}

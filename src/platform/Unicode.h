@@ -1,0 +1,15 @@
+// The edge between 8-bit text in the text code page and the UTF-16 of windows and paths.
+#pragma once
+
+#include "platform/Text.h"
+
+#include <string>
+#include <string_view>
+
+std::wstring ToWide(std::string_view text, unsigned codePage = TextCodePage());
+
+// A character that the code page lacks becomes "?"; input is therefore checked with FitsCodePage first.
+std::string ToText(std::wstring_view wide, unsigned codePage = TextCodePage());
+bool FitsCodePage(std::wstring_view wide);
+
+bool EqualsNoCase(std::wstring_view a, std::wstring_view b);

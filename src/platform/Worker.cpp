@@ -1,0 +1,63 @@
+#include "platform/Worker.h"
+
+namespace {
+
+KernelHandle MakeEvent()
+{
+    return KernelHandle(CreateEventW(nullptr, TRUE, FALSE, nullptr));
+}
+
+std::function<void()> QuitPoster()
+{
+    MSG message;
+    PeekMessageW(&message, nullptr, 0, 0, PM_NOREMOVE); // gives the thread its message queue
+    return [thread = GetCurrentThreadId()] { PostThreadMessageW(thread, WM_QUIT, 0, 0); };
+}
+
+} // namespace
+
+void Worker::Start(Work work, int priority)
+{
+    Stop();
+    m_finished = MakeEvent();
+    m_thread = std::jthread(
+        [work = std::move(work), priority, finished = m_finished.Get()](const std::stop_token& stop) mutable {
+            SetThreadPriority(GetCurrentThread(), priority);
+            work(stop);
+            work = nullptr; // what it holds may need the owner's messages served while it is released
+            SetEvent(finished);
+        });
+}
+
+bool Worker::IsRunning() const
+{
+    return m_thread.joinable() && WaitForSingleObject(m_finished.Get(), 0) == WAIT_TIMEOUT;
+}
+
+void Worker::Join()
+{
+    while (IsRunning()) {
+        const HANDLE finished = m_finished.Get();
+        MsgWaitForMultipleObjects(1, &finished, FALSE, INFINITE, QS_SENDMESSAGE | QS_PAINT);
+        MSG message;
+        if (PeekMessageW(&message, nullptr, WM_PAINT, WM_PAINT, PM_REMOVE | PM_QS_PAINT | PM_QS_SENDMESSAGE))
+            DispatchMessageW(&message);
+    }
+    if (m_thread.joinable())
+        m_thread.join();
+}
+
+void Worker::Stop()
+{
+    RequestStop();
+    Join();
+}
+
+QuitOnStop::QuitOnStop(const std::stop_token& stop) : m_callback(stop, QuitPoster()) {}
+
+bool SleepUnlessStopped(const std::stop_token& stop, std::chrono::milliseconds pause)
+{
+    const KernelHandle stopped = MakeEvent();
+    const std::stop_callback wake(stop, [&] { SetEvent(stopped.Get()); });
+    return WaitForSingleObject(stopped.Get(), static_cast<DWORD>(pause.count())) == WAIT_TIMEOUT;
+}

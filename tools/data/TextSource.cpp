@@ -1,0 +1,104 @@
+#include "tools/data/TextSource.h"
+
+#include "platform/Text.h"
+
+#include <iconv.h>
+
+#include <charconv>
+#include <set>
+#include <sstream>
+
+namespace {
+
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+constexpr std::size_t kLongestText = 0xFFFF - 2; // a record's length counts its own two bytes
+
+TextId ParseId(std::string_view word)
+{
+    const bool hexadecimal = word.starts_with("0x");
+    const char* const end = word.data() + word.size();
+    TextId id = 0;
+    const auto [stop, error] = std::from_chars(word.data() + (hexadecimal ? 2 : 0), end, id, hexadecimal ? 16 : 10);
+    if (error != std::errc() || stop != end)
+        throw DataError("\"" + std::string(word) + "\" is not a text id");
+    return id;
+}
+
+std::string Unescape(std::string_view text)
+{
+    using namespace std::string_view_literals;
+    std::string plain;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] != '\\') {
+            plain += text[i];
+            continue;
+        }
+        const std::size_t escape = ++i < text.size() ? "n0s\\"sv.find(text[i]) : std::string_view::npos;
+        if (escape == std::string_view::npos)
+            throw DataError("a backslash must be followed by n, 0, s or another backslash");
+        plain += "\n\0 \\"sv[escape];
+    }
+    return plain;
+}
+
+SourceText ParseLine(const std::string& line, unsigned codePage)
+{
+    const std::size_t equals = line.find('=');
+    std::istringstream words(line.substr(0, equals));
+    std::string id, name, surplus;
+    words >> id >> name >> surplus;
+    if (equals == std::string::npos || id.empty() || !surplus.empty())
+        throw DataError("expected \"<id> [name] = <text>\"");
+
+    const auto text = FromUtf8(Unescape(TrimText(line.substr(equals + 1))), codePage);
+    if (!text)
+        throw DataError(Format("the text has a character that code page %u lacks", codePage));
+    if (text->size() > kLongestText)
+        throw DataError("the text is too long for a record");
+    return {ParseId(id), name, *text};
+}
+
+} // namespace
+
+std::optional<std::string> FromUtf8(std::string_view text, unsigned codePage)
+{
+    const iconv_t converter = iconv_open(Format("CP%u", codePage).c_str(), "UTF-8");
+    if (reinterpret_cast<std::intptr_t>(converter) == -1)
+        throw DataError(Format("this machine cannot convert to code page %u", codePage));
+
+    std::string input(text);
+    std::string output(text.size(), '\0'); // none of our code pages is longer than UTF-8
+    char* from = input.data();
+    char* to = output.data();
+    std::size_t fromLeft = input.size();
+    std::size_t toLeft = output.size();
+    const bool converted = iconv(converter, &from, &fromLeft, &to, &toLeft) == 0;
+    iconv_close(converter);
+
+    output.resize(output.size() - toLeft);
+    return converted ? std::optional(output) : std::nullopt;
+}
+
+std::vector<SourceText> ParseTextSource(std::string_view source, const std::string& fileName, unsigned codePage)
+{
+    if (source.starts_with(kByteOrderMark))
+        source.remove_prefix(kByteOrderMark.size());
+
+    std::vector<SourceText> texts;
+    std::set<TextId> ids;
+    int number = 0;
+    for (const std::string& untrimmed : SplitLines(source)) {
+        ++number;
+        const std::string line = TrimText(untrimmed);
+        if (line.empty() || line.starts_with('#'))
+            continue;
+        try {
+            texts.push_back(ParseLine(line, codePage));
+            if (!ids.insert(texts.back().id).second)
+                throw DataError(Format("id %u is repeated", texts.back().id));
+        } catch (const DataError& error) {
+            throw DataError(Format("%s:%d: %s", fileName.c_str(), number, error.what()));
+        }
+    }
+    return texts;
+}
