@@ -1,0 +1,43 @@
+#include "screens/menu/MenuRequest.h"
+
+MenuRequest ParseMenuRequest(Bytes payload)
+{
+    ByteReader in(payload);
+    MenuRequest request{.selected = in.U16BE()};
+    in.Skip(2);
+    request.ids = in.U32BEArray(in.U16BE());
+    return request;
+}
+
+ByteVector MenuReply(int entry)
+{
+    const auto number = static_cast<std::uint16_t>(entry);
+    return ByteWriter().U16BE(number).U16BE(number).Data();
+}
+
+ByteVector MenuBackReply()
+{
+    return {0xFF, 0xFF, 0x00, 0x00};
+}
+
+MenuPlace PlaceMenuEntry(TextId id, int number)
+{
+    const int from = id >> 24 == 0 ? id >> 20 & 0xF : 0;
+    if (from == 0 || number < from)
+        return {MenuPlace::Menu};
+
+    const int nth = number - from;
+    if (nth >= kExtraButtonCount)
+        return {MenuPlace::Dropped};
+    const int button = FindNthSetBit(nth + 1, id >> 16 & 0xF);
+    return button < 0 ? MenuPlace{MenuPlace::NoButton, nth} : MenuPlace{MenuPlace::Extra, button};
+}
+
+int FindNthSetBit(int n, std::uint8_t mask)
+{
+    for (int bit = 0; bit < 8 && n > 0; ++bit) {
+        if ((mask >> bit & 1) && --n == 0)
+            return bit;
+    }
+    return -1;
+}
