@@ -9,12 +9,12 @@
 
 // Window backgrounds: a dark title strip for white text and the title buttons, over a light body for black text.
 #define IDB_MAIN_BACKGROUND 130 // 1024 x 768; strip 33; dark under the menu and data-stream labels and the bottom row
-#define IDB_TEXT_BACKGROUND 315 // 420 x 240; strip 28, with the emblem in its first 40 pixels
+#define IDB_TEXT_BACKGROUND 315 // 420 x 240; strip 28, with the emblem in its first 45 pixels
 #define IDB_BRAND_PAGE_BACKGROUND 316 // 1024 x 768; strip 33; drawing right of x 490; dark from y 685
 #define IDB_VERSION_PAGE_BACKGROUND 317 // laid out like the brand page
-#define IDB_DTC_LOOKUP_BACKGROUND 318 // 888 x 490; strip 26, with the program's name in its first 120 pixels
-#define IDB_SETTING_BACKGROUND 319 // 356 x 330; strip 28, with the emblem in its first 40 pixels
-#define IDB_FORM_BACKGROUND 321 // 438 x 306; strip 26, empty, for a title label (vehicle and upgrade dialogs)
+#define IDB_DTC_LOOKUP_BACKGROUND 318 // 760 x 420; strip 27, with the program's name in its first 120 pixels
+#define IDB_SETTING_BACKGROUND 319 // 356 x 330; strip 28, with the emblem in its first 45 pixels
+#define IDB_FORM_BACKGROUND 321 // 360 x 260; strip 26, empty, for a title label (vehicle and upgrade dialogs)
 
 // The help window's title band, 30 high and dark; the middle piece stretches.
 #define IDB_TITLE_LEFT 151

@@ -66,6 +66,13 @@ def start_screen(paint):
     ])
 
 
+def dtc_lookup():
+    """The two slices of this strip are scaled differently, so an accent line under it would show a step."""
+    width, title = 760, 27
+    return dialog(width, 420, title, rect(0, 0, width, title, NAVY), emblem(10, 21),
+                  text(48, 19, "KAVRO", 14, WHITE, spacing=2))
+
+
 def band_piece(width, height, *ornaments):
     return Picture(width, height, [strip(width, height), *ornaments])
 
@@ -77,8 +84,8 @@ def pictures():
         "IDB_VERSION_PAGE_BACKGROUND": start_screen(BLUE),
         "IDB_TEXT_BACKGROUND": dialog(420, 240, 28, emblem(14, 21)),
         "IDB_SETTING_BACKGROUND": dialog(356, 330, 28, emblem(14, 21)),
-        "IDB_FORM_BACKGROUND": dialog(438, 306, 26),
-        "IDB_DTC_LOOKUP_BACKGROUND": dialog(888, 490, 26, emblem(10, 20), text(44, 18, "KAVRO", 14, WHITE, spacing=2)),
+        "IDB_FORM_BACKGROUND": dialog(360, 260, 26),  # smaller than its dialogs: shrinking would drop the border
+        "IDB_DTC_LOOKUP_BACKGROUND": dtc_lookup(),
         "IDB_TITLE_LEFT": band_piece(40, 30, emblem(10, 22)),
         "IDB_TITLE_MIDDLE": band_piece(8, 30),
         "IDB_TITLE_RIGHT": band_piece(8, 30),
