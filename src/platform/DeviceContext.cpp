@@ -82,9 +82,23 @@ CRect CDC::GetClipBox() const
     return box;
 }
 
-CPaintDC::CPaintDC(const CWindow& window) : CDC(nullptr), m_hWnd(window.Handle())
+thread_local const PaintRedirection* PaintRedirection::t_innermost = nullptr;
+
+HDC PaintRedirection::TargetOf(HWND window)
 {
-    m_hDC = BeginPaint(m_hWnd, &m_paint);
+    return t_innermost && t_innermost->m_hWnd == window ? t_innermost->m_hDC : nullptr;
+}
+
+CPaintDC::CPaintDC(const CWindow& window) : CDC(PaintRedirection::TargetOf(window.Handle())), m_hWnd(window.Handle())
+{
+    if (!m_hDC)
+        m_hDC = BeginPaint(m_hWnd, &m_paint);
+}
+
+CPaintDC::~CPaintDC()
+{
+    if (m_paint.hdc)
+        EndPaint(m_hWnd, &m_paint);
 }
 
 CClientDC::CClientDC(const CWindow& window) : CDC(GetDC(window.Handle())), m_hWnd(window.Handle()) {}
@@ -104,4 +118,18 @@ CBufferedDC::CBufferedDC(CDC& target, const CRect& area)
     : CMemoryDC(target.Handle(), area.Size()), m_target(target), m_area(area)
 {
     SetWindowOrgEx(m_hDC, area.left, area.top, nullptr);
+}
+
+void DrawParentBackground(const CWindow& control, CDC& dc)
+{
+    const CWindow parent = control.GetParent();
+    const CPoint origin = parent.ScreenToClient(control.ClientToScreen({}));
+    const auto target = reinterpret_cast<WPARAM>(dc.Handle());
+
+    const int saved = SaveDC(dc.Handle());
+    OffsetWindowOrgEx(dc.Handle(), origin.x, origin.y, nullptr);
+    dc.FillRect(dc.GetClipBox(), GetSysColorBrush(COLOR_BTNFACE)); // for a parent that paints nothing
+    parent.SendMessage(WM_ERASEBKGND, target);
+    parent.SendMessage(WM_PRINTCLIENT, target, PRF_CLIENT);
+    RestoreDC(dc.Handle(), saved);
 }

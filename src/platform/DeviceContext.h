@@ -70,11 +70,31 @@ protected:
     HDC m_hDC;
 };
 
+// While it exists, a CPaintDC of the window draws on "dc" instead of the screen. So every OnPaint also
+// answers WM_PRINTCLIENT.
+class PaintRedirection
+{
+public:
+    PaintRedirection(HWND window, HDC dc) : m_hWnd(window), m_hDC(dc), m_outer(std::exchange(t_innermost, this)) {}
+    PaintRedirection(const PaintRedirection&) = delete;
+    PaintRedirection& operator=(const PaintRedirection&) = delete;
+    ~PaintRedirection() { t_innermost = m_outer; }
+
+    static HDC TargetOf(HWND window);
+
+private:
+    static thread_local const PaintRedirection* t_innermost;
+
+    HWND m_hWnd;
+    HDC m_hDC;
+    const PaintRedirection* m_outer;
+};
+
 class CPaintDC : public CDC
 {
 public:
     explicit CPaintDC(const CWindow& window);
-    ~CPaintDC() { EndPaint(m_hWnd, &m_paint); }
+    ~CPaintDC();
 
 private:
     HWND m_hWnd;
@@ -115,3 +135,6 @@ private:
     CDC& m_target;
     CRect m_area;
 };
+
+// Has the parent paint what lies behind a see-through control, on a "dc" in the control's client coordinates.
+void DrawParentBackground(const CWindow& control, CDC& dc);

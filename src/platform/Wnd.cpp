@@ -175,6 +175,12 @@ bool CWnd::SubclassWindow(HWND window)
     return true;
 }
 
+void CWnd::UnsubclassWindow()
+{
+    if (m_hWnd)
+        Detach();
+}
+
 void CWnd::DestroyWindow()
 {
     if (m_hWnd)
@@ -243,6 +249,11 @@ LRESULT CWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
     case WM_ERASEBKGND: {
         CDC dc(reinterpret_cast<HDC>(wParam));
         return OnEraseBkgnd(dc);
+    }
+    case WM_PRINTCLIENT: {
+        const PaintRedirection redirection(m_hWnd, reinterpret_cast<HDC>(wParam));
+        OnPaint();
+        return 0;
     }
     case WM_CTLCOLORBTN:
     case WM_CTLCOLORDLG:

@@ -25,6 +25,7 @@ public:
                   int id = 0);
     bool SubclassWindow(HWND window);
     bool SubclassDlgItem(int id, const CWindow& parent) { return SubclassWindow(parent.GetDlgItem(id).Handle()); }
+    void UnsubclassWindow(); // the window lives on without this object
     void DestroyWindow();
 
     // Sees the queued messages of this window and its children first; true swallows the message.

@@ -1,0 +1,60 @@
+#include "ui/controls/ClickSound.h"
+
+#include "foundation/library/TextLookup.h"
+#include "foundation/paths/ProgramPaths.h"
+#include "foundation/paths/SafeName.h"
+#include "platform/Unicode.h"
+
+#include <mmsystem.h>
+
+#include <mutex>
+
+namespace {
+
+std::mutex g_csClickSound;
+MCIDEVICEID g_nClickDevice = 0;
+
+} // namespace
+
+void CClickSound::SetSound(std::string_view name)
+{
+    m_refused = !name.empty() && !IsSafeRelativePath(name);
+    m_name = ToWide(name);
+}
+
+Path CClickSound::GetSoundPath() const
+{
+    return m_refused ? Path()
+                     : g_szProgramDir + L"\\config\\click\\" + (m_name.empty() ? L"buttondefault.wav" : m_name);
+}
+
+void CClickSound::Play() const
+{
+    const Path path = GetSoundPath();
+    const std::lock_guard lock(g_csClickSound);
+
+    // A device that will not close, such as one of a thread that has ended, is given up.
+    if (const MCIDEVICEID previous = std::exchange(g_nClickDevice, 0))
+        mciSendCommandW(previous, MCI_CLOSE, 0, 0);
+
+    MCI_OPEN_PARMSW open{.lpstrElementName = path.c_str()};
+    if (!IsFile(path) || mciSendCommandW(0, MCI_OPEN, MCI_OPEN_ELEMENT | MCI_WAIT, reinterpret_cast<DWORD_PTR>(&open)))
+        return;
+    g_nClickDevice = open.wDeviceID;
+    MCI_PLAY_PARMS play{.dwFrom = 0};
+    mciSendCommandW(g_nClickDevice, MCI_PLAY, MCI_FROM, reinterpret_cast<DWORD_PTR>(&play));
+}
+
+void CClickSound::PlayNamed(std::string_view name) const
+{
+    if (name.empty())
+        return;
+    CClickSound named;
+    named.SetSound(name);
+    named.Play();
+}
+
+void PlaySoundFromLib(TextId id)
+{
+    CClickSound().PlayNamed(GetSoundPart(GetTextFromLib(id).value_or("")));
+}
