@@ -16,11 +16,11 @@ class Look(NamedTuple):
 
 # By the ending of the picture's name.
 STATES = {
-    "": Look(WHITE, MIST, STEEL),
-    "_HOVER": Look("#DFEFFF", "#9FCFFF", BLUE),
-    "_PRESSED": Look("#9FCFFF", "#9FCFFF", "#0F4F9F", shift=1),
+    "": Look(WHITE, HAZE, "#AEB8D3"),
+    "_HOVER": Look("#DFEFFF", "#C3E0FF", "#4F93D9"),
+    "_PRESSED": Look("#9FCFFF", "#9FCFFF", BLUE, shift=1),
 }
-DISABLED = Look("#E7E9EF", "#E7E9EF", "#C7C9CF")
+DISABLED = Look("#E7E9EF", "#E7E9EF", "#D3D6DF")
 
 RADIUS = 4
 PUSH, MENU, EXTRA, SIDE = (119, 40), (122, 40), (129, 30), (60, 30)
@@ -56,11 +56,12 @@ LABELLED = {
 
 def face(size, look, *ornaments):
     # The outline's colour runs on under the mask's corners, so that no fringe appears when both are stretched.
+    # It is two pixels wide, so that one is left of it on a button half the picture's size.
     width, height = size
     return Picture(width, height, [
         rect(0, 0, width, height, look.outline),
-        rect(1, 1, width - 2, height - 2, look.lip, RADIUS - 1),
-        rect(1, 1, width - 2, height - 4, look.face, RADIUS - 1),
+        rect(2, 2, width - 4, height - 4, look.lip, RADIUS - 2),
+        rect(2, 2, width - 4, height - 6, look.face, RADIUS - 2),
         *ornaments,
     ])
 
