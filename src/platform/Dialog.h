@@ -37,6 +37,7 @@ protected:
     HBRUSH OnCtlColor(CDC& dc, CWindow control, UINT message) override;
 
     int GetTemplateId() const { return m_templateId; }
+    bool IsModal() const { return m_modal; }
 
 private:
     static INT_PTR CALLBACK DialogProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
