@@ -1,0 +1,76 @@
+#include "foundation/library/DatLib.h"
+#include "foundation/library/TextLookup.h"
+#include "tests/support/Hex.h"
+#include "tests/support/Installation.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// A library whose only id is 7.
+std::string Library(std::string_view record)
+{
+    ByteWriter out;
+    out.Append(Hex("00000001 04 00000007 0000000D")).U16BE(record.size() + 2).Append(AsBytes(record));
+    return std::string(AsText(out.Data()));
+}
+
+} // namespace
+
+TEST(TextLookup, SplitsARecordIntoTextSoundAndSecondString)
+{
+    const ScratchFolder folder;
+    const Path path = folder.Write(L"TEXT_EN.DAT", Library(AsText(Hex("'Speed---soundPath:beep.wav' 00 'km/h'"))));
+    EXPECT_EQ(GetTextFromLib(7, path), "Speed---soundPath:beep.wav");
+    EXPECT_EQ(LoadText(7, path), "Speed");
+    EXPECT_EQ(GetTextFromLib(8, path), std::nullopt);
+    EXPECT_EQ(LoadText(7, folder / L"missing.DAT"), "");
+
+    const TextLibHandle stream = SearchIdOpenFile(path);
+    EXPECT_EQ(GetTextPairFromStream(7, stream).value().first, "Speed");
+    EXPECT_EQ(GetTextPairFromStream(7, stream).value().second, "km/h");
+    EXPECT_EQ(GetSoundFromStream(7, stream), "beep.wav");
+}
+
+TEST(DatLib, AMemberTakesPrecedenceOverAFileOfItsOwn)
+{
+    const ScratchFolder folder;
+    CDatLib archive;
+    ASSERT_EQ(archive.Open(folder / L"DAT.LIB", true), hr::Ok);
+    for (int i = 0; i < 95; ++i)
+        ASSERT_EQ(archive.InsertDatFile(folder.Write(std::to_wstring(i), "filler")), hr::Ok);
+    EXPECT_EQ(archive.InsertDatFile(folder / L"0"), hr::AlreadyExists);
+    EXPECT_EQ(archive.InsertDatFile(folder.Write(L"Skin_EN.DAT", Library("inside"))), hr::Ok);
+    EXPECT_EQ(archive.InsertDatFile(folder.Write(L"Other.DAT", Library("alone"))), hr::NoMoreItems);
+
+    std::vector<DatLibEntry> entries;
+    EXPECT_EQ(archive.ReadEntries(94, 5, entries), hr::Ok);
+    ASSERT_EQ(entries.size(), 2U);
+    EXPECT_EQ(entries[1].offset, 6176U + 95 * 32);
+    archive.Close();
+
+    EXPECT_EQ(LoadText(7, folder.Write(L"skin_en.dat", Library("outside"))), "inside");
+    EXPECT_EQ(LoadText(7, folder / L"Other.DAT"), "alone");
+}
+
+TEST(DatLib, UnpacksWholeMembersAndOnlyWhereItShould)
+{
+    const ScratchFolder folder;
+    const DatLibHeader header{.count = 3};
+    ByteWriter out;
+    out.Append(EncodeDatLibHeader(header));
+    for (const DatLibEntry& entry : {DatLibEntry{"a", 224, 3}, {"..\\escape", 224, 3}, {"huge", 224, 0xFFFFFF00}})
+        out.Append(EncodeDatLibEntry(entry, header));
+    CDatLib archive;
+    ASSERT_EQ(archive.Open(folder.Write(L"DAT.LIB", AsText(out.Field("abc", 3).Data()))), hr::Ok);
+
+    Path output = folder.Write(L"a", "a longer file");
+    EXPECT_EQ(archive.UnpackDatFile(output, "A"), hr::Ok);
+    EXPECT_EQ(archive.UnpackDatFile(output, "huge"), hr::Fail);
+    EXPECT_EQ(folder.Read(L"a"), "abc");
+    EXPECT_EQ(archive.InsertDatFile(output), hr::NotSupported);
+
+    output.clear();
+    EXPECT_EQ(archive.UnpackDatFile(output, "..\\escape"), hr::InvalidArg);
+    EXPECT_EQ(archive.Open(folder.Write(L"empty", "")), hr::FileNotFound);
+}

@@ -1,0 +1,45 @@
+#include "foundation/library/ArchiveFormat.h"
+#include "platform/Text.h"
+#include "tools/data/LibraryWriter.h"
+
+#include <gtest/gtest.h>
+
+using namespace std::string_literals;
+
+TEST(DataTool, CompilesASourceIntoTheCodePage)
+{
+    const auto texts = ParseTextSource("# note\r\n\r\n0x10 IDT_A = Да\\0a = b\\n\\\\\\s\r\n7=\n", "a.txt", 1251);
+    ASSERT_EQ(texts.size(), 2U);
+    EXPECT_EQ(std::tuple(texts[0].id, texts[0].name, texts[0].text), std::tuple(16, "IDT_A", "\xC4\xE0\0a = b\n\\ "s));
+    EXPECT_EQ(texts[1].text, "");
+}
+
+TEST(DataTool, NamesTheFileAndLineOfAMistake)
+{
+    for (const char* line : {"no equals sign", "x1 = a", "2 A B = a", "1 = again", "2 = Да", "2 = a\\q", "2 = a\\"}) {
+        try {
+            ParseTextSource("1 = a\n"s + line, "a.txt", 1252);
+            ADD_FAILURE() << line;
+        } catch (const DataError& error) {
+            EXPECT_TRUE(std::string_view(error.what()).starts_with("a.txt:2: ")) << error.what();
+        }
+    }
+}
+
+TEST(DataTool, EveryFormReadsBackFromAnArchive)
+{
+    std::vector<SourceText> texts;
+    for (TextId i = 0; i < 300; ++i)
+        texts.push_back({.id = i * 0x00DA0F31, .text = Format("text %u", i)});
+
+    for (const LibraryFormat format : {LibraryFormat::Plain, LibraryFormat::Wcx2, LibraryFormat::Wcx5}) {
+        for (const bool enciphered : {false, true}) {
+            const ByteVector archive =
+                WriteArchive({{"first", {1, 2, 3}}, {"TEXT_EN.DAT", WriteTextLibrary(texts, format, enciphered), enciphered}});
+            const DatLibEntry entry = FindDatLibEntry(archive, "text_en.dat").value();
+            const TextLibrary library = TextLibrary::Open(Slice(archive, entry.offset), entry.enciphered).value();
+            for (const SourceText& text : texts)
+                ASSERT_EQ(library.SearchId(text.id), text.text);
+        }
+    }
+}
