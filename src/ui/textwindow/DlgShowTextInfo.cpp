@@ -9,7 +9,7 @@
 
 CDlgShowTextInfo::CDlgShowTextInfo(const CWindow* parent) : CBaseDialog(IDD_TEXT_WINDOW, parent)
 {
-    SetBackground(L"ShowText", IDB_TEXT_WINDOW);
+    SetBackground(L"ShowText", IDB_TEXT_BACKGROUND);
 }
 
 void CDlgShowTextInfo::DoDataExchange()
@@ -122,12 +122,12 @@ void CDlgShowTextInfo::Answer(std::size_t button)
         ShareMemWrite(ByteWriter().U8(m_nResult).Data());
 }
 
-int CDlgShowTextInfo::GetFlashFrame() const
+int CDlgShowTextInfo::GetFlashFrame()
 {
     return m_flashBusy.CurrentFrame().value_or(0);
 }
 
-int CDlgShowTextInfo::GetFlashTotalFrames() const
+int CDlgShowTextInfo::GetFlashTotalFrames()
 {
     return m_flashBusy.GetTotalFrames().value_or(-1);
 }

@@ -23,8 +23,8 @@ public:
     int GetResult() const { return m_nResult; } // RESULT_NONE until a question is answered
 
     // For moving the busy animation by hand while the thread is blocked.
-    int GetFlashFrame() const;       // 0 without an animation
-    int GetFlashTotalFrames() const; // -1 without one
+    int GetFlashFrame();       // 0 without an animation
+    int GetFlashTotalFrames(); // -1 without one
     bool FlashGotoFrame(int frame, bool redraw);
 
     bool OnCmdMsg(Command& command) override;

@@ -5,7 +5,7 @@
 #include "foundation/library/TextLookup.h"
 #include "foundation/paths/ProgramPaths.h"
 #include "platform/Unicode.h"
-#include "res/dialogs/TextWindow.h"
+#include "ui/controls/FlashMovie.h"
 
 #include <algorithm>
 
@@ -77,7 +77,7 @@ void CDlgShowTextInfo::LayoutBusyAnimation(const CRect& band)
         m_flashBusy.SetVisible(false);
         return;
     }
-    if (!m_flashBusy.HasWindow() && m_flashBusy.Create(L"MyFlashTimer", band, *this, IDC_TEXT_ANIMATION))
+    if (!m_flashBusy.HasWindow() && m_flashBusy.Create("MyFlashTimer", WS_CHILD, band, *this, kFlashControlId))
         m_flashBusy.SetMovie(BusyMoviePath());
     m_flashBusy.SetWindowPos(HWND_TOP, band, SWP_NOACTIVATE | SWP_SHOWWINDOW);
     m_flashBusy.SetScaleMode(CShockwaveFlash::kExactFit);
