@@ -1,6 +1,6 @@
+#include "ui/textwindow/LineBreaking.h"
 #include "platform/Unicode.h"
 #include "tests/support/CodePage.h"
-#include "ui/textwindow/LineBreaking.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
+#include "res/dialogs/TextWindow.h"
 #include "foundation/link/ShareMem.h"
 #include "platform/Unicode.h"
-#include "res/dialogs/TextWindow.h"
 #include "tests/support/DiagnosisPeer.h"
 #include "tests/support/Installation.h"
 #include "tests/support/Waiting.h"
@@ -32,8 +32,8 @@ TEST_F(TextWindow, EachButtonAnswersItsCodeOnce)
         const char* caption;
         std::uint8_t answer;
     } cases[] = {
-        {1, IDC_TEXT_FIRST, "OK", 0},  {1, IDC_TITLE_CLOSE, "", 0},     {2, IDC_TEXT_SECOND, "Cancel", 1},
-        {3, IDC_TEXT_FIRST, "Yes", 2}, {3, IDC_TITLE_CLOSE, "", 3},     {4, IDC_TEXT_FIRST, "Retry", 4},
+        {1, IDC_TEXT_FIRST, "OK", 0},  {1, IDC_TITLE_CLOSE, "", 0},  {2, IDC_TEXT_SECOND, "Cancel", 1},
+        {3, IDC_TEXT_FIRST, "Yes", 2}, {3, IDC_TITLE_CLOSE, "", 3},  {4, IDC_TEXT_FIRST, "Retry", 4},
         {6, IDC_TEXT_FIRST, "OK", 5},  {0, IDC_TEXT_FIRST, "OK", 0},
     };
     for (const auto& c : cases) {

@@ -44,8 +44,9 @@ struct Probe : CDialog
 
 TEST(Dialog, AModalOneBlocksItsOwnersWindowsAndHearsEscape)
 {
-    Probe owner, sibling, modal(&owner);
+    Probe owner, sibling;
     owner.Create();
+    Probe modal(&owner);
     sibling.Create(&owner);
     sibling.ShowWindow(SW_SHOW);
 

@@ -34,8 +34,8 @@ TEST(DataTool, EveryFormReadsBackFromAnArchive)
 
     for (const LibraryFormat format : {LibraryFormat::Plain, LibraryFormat::Wcx2, LibraryFormat::Wcx5}) {
         for (const bool enciphered : {false, true}) {
-            const ByteVector archive =
-                WriteArchive({{"first", {1, 2, 3}}, {"TEXT_EN.DAT", WriteTextLibrary(texts, format, enciphered), enciphered}});
+            const ByteVector archive = WriteArchive(
+                {{"first", {1, 2, 3}}, {"TEXT_EN.DAT", WriteTextLibrary(texts, format, enciphered), enciphered}});
             const DatLibEntry entry = FindDatLibEntry(archive, "text_en.dat").value();
             const TextLibrary library = TextLibrary::Open(Slice(archive, entry.offset), entry.enciphered).value();
             for (const SourceText& text : texts)

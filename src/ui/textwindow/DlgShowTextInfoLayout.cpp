@@ -86,7 +86,8 @@ void CDlgShowTextInfo::LayoutBusyAnimation(const CRect& band)
 
 void CDlgShowTextInfo::PlaceButtons()
 {
-    const bool hasButtons = (m_nBoxKind == TEXT_INFO || m_nBoxKind == TEXT_QUESTION) && HasValidTextStyleButtons(m_nBoxStyle);
+    const bool hasButtons =
+        (m_nBoxKind == TEXT_INFO || m_nBoxKind == TEXT_QUESTION) && HasValidTextStyleButtons(m_nBoxStyle);
     const TextInfoButtonSet set = GetTextInfoButtonSet(hasButtons ? GetTextStyleButtons(m_nBoxStyle) : BUTTONS_NONE);
     const int count = static_cast<int>(set.size());
     const CRect client = GetClientRect();

@@ -54,7 +54,8 @@ std::size_t BreakByPunctuation(std::wstring_view line, const BreakRules& rules)
         return standsApart ? overflow : walkBack(overflow - 1, true, IsBlank);
     }
     if (!isFull(last) && !IsBlank(last))
-        return walkBack(overflow - 1, true, [](wchar_t c) { return IsBlank(c) || IsAsciiClosingBracket(c) || c == L'-'; });
+        return walkBack(overflow - 1, true,
+                        [](wchar_t c) { return IsBlank(c) || IsAsciiClosingBracket(c) || c == L'-'; });
     return IsOpeningBracket(before) ? walkBack(overflow - 2, false, IsBlank) : overflow;
 }
 
