@@ -23,8 +23,9 @@ prepare_template() (
         for face in Tahoma 'Liberation Sans' 'WenQuanYi Micro Hei'; do
             wine reg add "$fonts" /v "$face" /t REG_MULTI_SZ /d "$linked" /f
         done
-        for face in SimSun 宋体; do
-            wine reg add 'HKCU\Software\Wine\Fonts\Replacements' /v "$face" /d 'WenQuanYi Micro Hei' /f
+        # The dialog font is pinned, or every window's size would depend on the machine's other fonts.
+        for pair in {SimSun,宋体}='WenQuanYi Micro Hei' {Tahoma,Arial}='Liberation Sans'; do
+            wine reg add 'HKCU\Software\Wine\Fonts\Replacements' /v "${pair%=*}" /d "${pair#*=}" /f
         done
         wine reg add 'HKCU\Software\Wine\WineDbg' /v ShowCrashDialog /t REG_DWORD /d 0 /f
         wineserver -w

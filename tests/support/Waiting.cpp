@@ -55,8 +55,8 @@ void Screenshot(const std::string& name)
     const CBitmap picture = CBitmap::Compatible(screen.Handle(), size);
     CMemoryDC(screen.Handle(), picture.Get()).BitBlt({{}, size}, screen);
 
-    BITMAPINFO info{.bmiHeader = {sizeof(BITMAPINFOHEADER), size.cx, size.cy, 1, 32}};
-    ByteVector pixels(static_cast<std::size_t>(size.cx) * size.cy * 4);
+    BITMAPINFO info{.bmiHeader = {sizeof(BITMAPINFOHEADER), size.cx, size.cy, 1, 24}};
+    ByteVector pixels(static_cast<std::size_t>(size.cx * 3 + 3) / 4 * 4 * size.cy);
     GetDIBits(screen.Handle(), picture.Get(), 0, size.cy, pixels.data(), &info, DIB_RGB_COLORS);
 
     constexpr std::uint32_t kHeaders = sizeof(BITMAPFILEHEADER) + sizeof(BITMAPINFOHEADER);

@@ -35,8 +35,10 @@ bool CDlgShowTextInfo::OnInitDialog()
 {
     CBaseDialog::OnInitDialog();
     m_btnTextClose.SetBitmaps(kCloseButton, DrawMode::OwnSize);
-    m_btnFirst.SetBitmaps(kPushButton, DrawMode::Stretch);
-    m_btnSecond.SetBitmaps(kPushButton, DrawMode::Stretch);
+    for (CButtonEx* const button : {&m_btnFirst, &m_btnSecond}) {
+        button->SetBitmaps(kPushButton, DrawMode::Stretch);
+        button->SetFont(m_label.GetTextFont());
+    }
     m_initialClient = GetClientRect().Size();
     m_initialLabel = m_label.GetClientRect().Size();
 

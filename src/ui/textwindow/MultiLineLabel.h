@@ -12,6 +12,7 @@ public:
     // Splits the text at its breaks and measures what it needs, at no more than the given width.
     void SetText(std::string_view text, int maxWidth = kMaxWidth);
     CSize GetTextSize() const { return m_sizeText; }
+    HFONT GetTextFont() const { return m_font.Get(); }
 
     // For paging: the owner breaks the text to the label's present size and shows it from a line on.
     std::vector<std::string> BreakToFit(std::string_view text, bool chinese, bool joinLines) const;
