@@ -1,5 +1,19 @@
 #include "platform/Process.h"
 
+namespace {
+
+KernelHandle Launch(const wchar_t* program, std::wstring& commandLine, STARTUPINFOW startup)
+{
+    startup.cb = sizeof startup;
+    PROCESS_INFORMATION process{};
+    if (!CreateProcessW(program, commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup, &process))
+        return {};
+    const KernelHandle thread(process.hThread);
+    return KernelHandle(process.hProcess);
+}
+
+} // namespace
+
 Path ModulePath()
 {
     Path path(UNICODE_STRING_MAX_CHARS, L'\0');
@@ -27,12 +41,11 @@ KernelHandle StartProgram(const Path& program, const std::vector<std::wstring>& 
         const bool plain = !argument.empty() && argument.find_first_of(L" \t\"") == std::wstring::npos;
         commandLine += L' ' + (plain ? argument : QuoteArgument(argument));
     }
+    return Launch(program.c_str(), commandLine, {});
+}
 
-    STARTUPINFOW startup{.cb = sizeof startup};
-    PROCESS_INFORMATION process{};
-    if (!CreateProcessW(program.c_str(), commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup,
-                        &process))
-        return {};
-    const KernelHandle thread(process.hThread);
-    return KernelHandle(process.hProcess);
+KernelHandle StartCommandLine(std::wstring commandLine, int showCommand)
+{
+    return Launch(nullptr, commandLine,
+                  {.dwFlags = STARTF_USESHOWWINDOW, .wShowWindow = static_cast<WORD>(showCommand)});
 }

@@ -13,3 +13,6 @@ std::wstring QuoteArgument(const std::wstring& argument);
 
 // Starts exactly the named file, without a search; the handle is empty when that fails.
 KernelHandle StartProgram(const Path& program, const std::vector<std::wstring>& arguments = {});
+
+// Starts a command line as the system has it registered; GetLastError tells why the handle is empty.
+KernelHandle StartCommandLine(std::wstring commandLine, int showCommand);
