@@ -1,0 +1,73 @@
+// The simulated box's behaviour: bytes in, bytes out, and what it remembers. It shares no code with Kavro's own
+// side of the protocol, so that a mistake there shows.
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <string>
+#include <string_view>
+#include <vector>
+
+class BoxModel
+{
+public:
+    using Data = std::vector<std::uint8_t>;
+
+    // Numbers only, so that all can be set by name; a switch is 0 or 1.
+    struct Settings
+    {
+        int silent = 0;          // hears and answers nothing
+        int ignoreMake = 0;      // the same for make selections alone
+        int ignoreCommand = 0;   // the same for the command with this code
+        int alreadySelected = 0; // refuses this many make selections, even after a reset
+        int fault = 0;           // the hardware fault code
+        int failPage = 0;        // never takes this page of a section or program, counted from 1
+
+        // For the line rather than the box.
+        int baud = 19200; // 0 for no pacing
+        int gap = 0;      // milliseconds of silence in the middle of every reply
+        int unplugAt = 0; // the port vanishes in place of the answer to this frame, counted from 1
+    };
+
+    struct State
+    {
+        int make = 0;
+        int area = 0;
+        int resets = 0;
+        int refused = 0;              // frames with a wrong length or check byte
+        std::vector<Data> frames;     // all the others
+        std::map<int, Data> flashed;  // by area, once a section is complete
+        Data program;                 // the same for the program download
+    };
+
+    Settings settings;
+    std::string identity = "kv26demo000000417";
+
+    // Takes "name=value"; false for a name it does not know.
+    bool Set(std::string_view assignment);
+    const State& GetState() const { return m_state; }
+
+    // The reply, when this byte completes a frame that gets one.
+    Data Receive(std::uint8_t byte);
+    // The line has gone quiet: half a frame is dropped, and a lone 0x55 is the call that wakes the program loader.
+    Data Idle();
+
+private:
+    Data OnBoxFrameByte();
+    Data OnLoaderFrameByte();
+    Data Refuse();
+    Data Accept();
+
+    Data OnShortFrame(const Data& frame);
+    Data OnCommand(int command, const Data& data);
+    Data OnLoaderCommand(int command, const Data& data);
+    bool OnTransfer(int command, const Data& data, std::size_t pageSize, Data& target);
+    void Restart();
+
+    State m_state;
+    Data m_input;
+    bool m_inLoader = false;
+    bool m_greeted = false;
+    int m_pagesDue = -1; // while no transfer is announced
+    Data m_pages;
+};
