@@ -11,7 +11,7 @@
 ByteVector FromHex(std::string_view text);
 std::string ToHex(Bytes bytes);
 
-class ScriptedWire final : public SerialPort, public Clock
+class ScriptedWire : public SerialPort, public Clock
 {
 public:
     struct Sent
