@@ -4,6 +4,7 @@
 
 #include "box/download/ProgramDownload.h"
 #include "box/link/ComPort.h"
+#include "platform/Guarded.h"
 #include "platform/Worker.h"
 #include "ui/dialogs/BaseDialog.h"
 

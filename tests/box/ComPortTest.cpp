@@ -1,5 +1,5 @@
-#include "box/commands/BoxFrames.h"
 #include "box/link/ComPort.h"
+#include "box/commands/BoxFrames.h"
 #include "tests/support/SimulatedBox.h"
 #include "tests/support/Waiting.h"
 

@@ -31,7 +31,8 @@ struct OwnerWindow : CWnd
 struct FirmwareUpdate : testing::Test
 {
     // What the owner was told.
-    std::string Update(const BoxWire& through, std::function<bool()> isCancelled = [] { return false; })
+    std::string Update(
+        const BoxWire& through, std::function<bool()> isCancelled = [] { return false; })
     {
         OwnerWindow owner;
         CHWUpdateProcess(through, {owner, kProgress, kDone, isCancelled}, folder.Folder()).dir();

@@ -84,6 +84,7 @@ TEST_F(ProgramDownloadTest, AVersionRecordIsNoLongerThanWhatArrived)
 
 TEST_F(ProgramDownloadTest, ReceiveFrameLooksForTheSyncBytesInTheFirstHundred)
 {
+    wire.Open(1, kBoxBaudRate);
     wire.Arrive(FromHex("AA 13 55 55 AA 01 02 03"), 1500ms);
     EXPECT_EQ(ToHex(link.ReceiveFrame(4).bytes), "55 AA 01 02");
 

@@ -1,5 +1,5 @@
-#include "box/commands/BoxCommands.h"
 #include "box/firmware/SectionFlash.h"
+#include "box/commands/BoxCommands.h"
 #include "tests/box/Timeline.h"
 
 #include <gtest/gtest.h>

@@ -63,7 +63,8 @@ std::vector<std::string> ScriptedWire::Frames() const
 
 int ScriptedWire::Count(std::string_view frameStart) const
 {
-    return static_cast<int>(std::ranges::count_if(sent, [&](const Sent& s) { return s.frame.starts_with(frameStart); }));
+    return static_cast<int>(
+        std::ranges::count_if(sent, [&](const Sent& s) { return s.frame.starts_with(frameStart); }));
 }
 
 bool ScriptedWire::Open(int port, int baudRate)

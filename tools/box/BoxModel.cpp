@@ -189,8 +189,9 @@ Data BoxModel::OnCommand(int command, const Data& data)
     case 0x02:
         return Answer(command, std::string(1, static_cast<char>(settings.fault)));
     case 0x03:
-        return m_state.area == kReservedArea ? Answer(command, (identity + std::string(17, '0')).substr(0, 17) + "\x01\x02")
-                                             : Data{};
+        return m_state.area == kReservedArea
+                   ? Answer(command, (identity + std::string(17, '0')).substr(0, 17) + "\x01\x02")
+                   : Data{};
     case 0x08:
         Restart();
         return Answer(0xAA);

@@ -34,10 +34,10 @@ public:
         int make = 0;
         int area = 0;
         int resets = 0;
-        int refused = 0;              // frames with a wrong length or check byte
-        std::vector<Data> frames;     // all the others
-        std::map<int, Data> flashed;  // by area, once a section is complete
-        Data program;                 // the same for the program download
+        int refused = 0;             // frames with a wrong length or check byte
+        std::vector<Data> frames;    // all the others
+        std::map<int, Data> flashed; // by area, once a section is complete
+        Data program;                // the same for the program download
     };
 
     Settings settings;
