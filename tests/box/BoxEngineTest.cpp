@@ -39,7 +39,7 @@ TEST_F(BoxEngineTest, ASilentBoxIsResetOnceBetweenTwoRoundsOfSelections)
 
 TEST_F(BoxEngineTest, ABoxLeftInADiagnosisTellsItsIdentityAfterAResetAndNeedNotAcknowledgeTheEnd)
 {
-    wire.AskBox(FromHex("55 AA 00 05 FF FA 03"));
+    wire.AskBox(Hex("55 AA 00 05 FF FA 03"));
     wire.box.settings.ignoreCommand = 0x08;
     EXPECT_TRUE(engine.ReadBoxIdentity());
     EXPECT_EQ(wire.Count(kResetHex), 1);
@@ -74,7 +74,7 @@ TEST_F(BoxEngineTest, AResetTellsASilentBoxFromAMissingPort)
 TEST_F(BoxEngineTest, AResetDropsLeftOverChatterBeforeItListensAgain)
 {
     wire.respond = [&](Bytes frame) {
-        wire.Arrive(FromHex("01 02 03 04 05 06 07 08 09"));
+        wire.Arrive(Hex("01 02 03 04 05 06 07 08 09"));
         wire.Arrive(wire.AskBox(frame), 400ms);
         return ByteVector();
     };

@@ -29,17 +29,17 @@ TEST(BoxFrames, HaveTheBytesTheBoxExpects)
 TEST(BoxModel, RefusesAWrongLengthOrCheckByte)
 {
     ScriptedWire wire;
-    wire.AskBox(FromHex("55 AA 00 05 FF F0 0F"));
+    wire.AskBox(Hex("55 AA 00 05 FF F0 0F"));
     for (const char* frame : {"55 AA 00 06 FF F9 5A A4", "55 AA 00 06 FF F8 5A A4", "55 AA 00 07 FF F8 5A A5"})
-        EXPECT_EQ(ToHex(wire.AskBox(FromHex(frame))), "") << frame;
+        EXPECT_EQ(ToHex(wire.AskBox(Hex(frame))), "") << frame;
     EXPECT_EQ(wire.box.GetState().refused, 3);
-    EXPECT_EQ(ToHex(wire.AskBox(FromHex("55 AA 00 06 FF F9 5A A5"))), "55 AA 00 06 FF F9 5A A5");
+    EXPECT_EQ(ToHex(wire.AskBox(Hex("55 AA 00 06 FF F9 5A A5"))), "55 AA 00 06 FF F9 5A A5");
 }
 
 TEST_F(BoxLinkTest, GathersAReplyThatTricklesInAndLeavesWhatFollows)
 {
     wire.byteTime = 70ms;
-    wire.Arrive(FromHex("01 02 03 04 05"));
+    wire.Arrive(Hex("01 02 03 04 05"));
     EXPECT_EQ(ToHex(link.Receive(4).bytes), "01 02 03 04");
     EXPECT_EQ(ToHex(link.Receive(4).bytes), "05");
     EXPECT_LT(wire.Now(), 600ms) << "a short reply ends with the silence behind it";

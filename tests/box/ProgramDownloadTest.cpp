@@ -73,11 +73,11 @@ TEST_F(ProgramDownloadTest, CallsASilentLoaderUntilTheUserCancels)
 TEST_F(ProgramDownloadTest, AVersionRecordIsNoLongerThanWhatArrived)
 {
     wire.Script({"00", "AA", "", "FF FF 01 02 41 42"});
-    EXPECT_EQ(link.HandShakeBox(), FromHex("FF FF 01 02 41 42"));
+    EXPECT_EQ(link.HandShakeBox(), Hex("FF FF 01 02 41 42"));
     wire.Script({"AA", "00 03 01"});
     EXPECT_EQ(link.HandShakeBox(), std::nullopt);
 
-    const BoxVersion shorter = ParseBoxVersion(FromHex("00 17 01 02 30 31 32 33 34 35 36 37 38 39 01 09 01 02 03"));
+    const BoxVersion shorter = ParseBoxVersion(Hex("00 17 01 02 30 31 32 33 34 35 36 37 38 39 01 09 01 02 03"));
     EXPECT_EQ(std::tie(shorter.box, shorter.serialNumber, shorter.year, shorter.month, shorter.day),
               std::tuple("0.23", "0123456789", 2019, 12, 30));
 }
@@ -85,7 +85,7 @@ TEST_F(ProgramDownloadTest, AVersionRecordIsNoLongerThanWhatArrived)
 TEST_F(ProgramDownloadTest, ReceiveFrameLooksForTheSyncBytesInTheFirstHundred)
 {
     wire.Open(1, kBoxBaudRate);
-    wire.Arrive(FromHex("AA 13 55 55 AA 01 02 03"), 1500ms);
+    wire.Arrive(Hex("AA 13 55 55 AA 01 02 03"), 1500ms);
     EXPECT_EQ(ToHex(link.ReceiveFrame(4).bytes), "55 AA 01 02");
 
     wire.Arrive(ByteWriter().Zeros(100).Append(kFrameSync).Data());

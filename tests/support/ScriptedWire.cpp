@@ -3,16 +3,6 @@
 #include "platform/Text.h"
 
 #include <algorithm>
-#include <sstream>
-
-ByteVector FromHex(std::string_view text)
-{
-    ByteVector bytes;
-    std::istringstream in{std::string(text)};
-    for (unsigned byte = 0; in >> std::hex >> byte;)
-        bytes.push_back(static_cast<std::uint8_t>(byte));
-    return bytes;
-}
 
 std::string ToHex(Bytes bytes)
 {
@@ -40,7 +30,7 @@ void ScriptedWire::Script(std::deque<std::string> replies)
     respond = [replies = std::move(replies)](Bytes) mutable {
         if (replies.empty())
             return ByteVector();
-        const ByteVector reply = FromHex(replies.front());
+        const ByteVector reply = Hex(replies.front());
         replies.pop_front();
         return reply;
     };

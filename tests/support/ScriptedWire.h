@@ -2,13 +2,13 @@
 #pragma once
 
 #include "box/link/BoxWire.h"
+#include "tests/support/Hex.h"
 #include "tools/box/BoxModel.h"
 
 #include <deque>
 #include <set>
 
-// "55 AA" and back.
-ByteVector FromHex(std::string_view text);
+// As in "55 AA".
 std::string ToHex(Bytes bytes);
 
 class ScriptedWire : public SerialPort, public Clock

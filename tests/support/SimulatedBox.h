@@ -6,7 +6,7 @@
 class SimulatedBox
 {
 public:
-    // Settings are "name=value", as "kavro-box --help" lists them. The port works when this returns.
+    // Settings are "name=value", as kavro-box lists them when run without arguments. The port works when this returns.
     explicit SimulatedBox(int port = 1, const std::vector<std::string>& settings = {});
     ~SimulatedBox();
 
