@@ -5,6 +5,29 @@
 namespace {
 
 constexpr COLORREF kTransparent = RGB(255, 255, 255);
+constexpr UINT kWrapped = DT_CENTER | DT_WORDBREAK;
+constexpr int kSmallestCaption = 10; // the height of its characters
+
+// A smaller variant of the selected font in which the wrapped text fits; none when it fits as it is.
+CFont ShrinkToFit(CDC& dc, const std::string& text, const CRect& rect)
+{
+    const TEXTMETRICW metrics = dc.GetTextMetrics();
+    LOGFONTW description = DescribeFont(static_cast<HFONT>(GetCurrentObject(dc.Handle(), OBJ_FONT)));
+    description.lfWidth = 0;
+
+    CFont smaller;
+    const auto fits = [&] {
+        const auto font = dc.Select(smaller);
+        const CRect needed = dc.MeasureText(text, rect, kWrapped);
+        return needed.Width() <= rect.Width() && needed.Height() <= rect.Height();
+    };
+    for (int height = metrics.tmHeight - metrics.tmInternalLeading - 1; height >= kSmallestCaption && !fits();
+         --height) {
+        description.lfHeight = -height;
+        smaller = CFont(description);
+    }
+    return smaller;
+}
 
 } // namespace
 
@@ -157,8 +180,9 @@ void CButtonEx::DrawCaption(CDC& dc, const CRect& rect, COLORREF color) const
         return;
     }
 
+    const CFont smaller = ShrinkToFit(dc, text, rect);
+    const auto font = dc.Select(smaller);
     // The system centres only a single line vertically.
-    constexpr UINT kWrapped = DT_CENTER | DT_WORDBREAK;
     CRect lines = rect;
     lines.top += std::max(0, (rect.Height() - dc.MeasureText(text, rect, kWrapped).Height()) / 2);
     dc.DrawText(text, lines, kWrapped);

@@ -6,6 +6,7 @@ namespace {
 
 constexpr UINT_PTR kHoverTimer = 100;
 constexpr UINT kHoverPeriod = 100;
+constexpr int kOverhang = 2; // the last letter may reach beyond the measured width
 
 } // namespace
 
@@ -71,12 +72,14 @@ void CLinkStatic::FitToText()
     const CSize text = dc.GetTextExtent(GetWideText());
     const CRect window = GetRectInParent();
     const CRect client = GetClientRect();
-    const CSize size(text.cx + window.Width() - client.Width(), text.cy + window.Height() - client.Height());
+    const CSize size(text.cx + kOverhang + window.Width() - client.Width(),
+                     text.cy + window.Height() - client.Height());
     MoveWindow(FitLabelRect(window, size, GetStyle()));
 }
 
 void CLinkStatic::PreSubclassWindow()
 {
+    CLabelStatic::PreSubclassWindow();
     ModifyStyle(0, SS_NOTIFY);
     if (GetWideText().empty())
         SetWindowText(m_url);

@@ -8,6 +8,7 @@ class CSelfDrawnStatic : public CStatic
 protected:
     virtual void Draw(CDC& dc, const CRect& client) = 0;
 
+    void PreSubclassWindow() override { Invalidate(false); }
     LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
     void OnPaint() override;
     bool OnEraseBkgnd(CDC&) override { return true; }

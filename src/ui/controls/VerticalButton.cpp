@@ -13,7 +13,6 @@ CFont TurnedFont(HFONT font)
     LOGFONTW description = DescribeFont(font);
     description.lfEscapement = description.lfOrientation = 900;
     description.lfWeight = FW_HEAVY;
-    description.lfOutPrecision = OUT_TT_ONLY_PRECIS; // raster fonts do not turn
     return CFont(description);
 }
 
