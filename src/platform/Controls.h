@@ -7,6 +7,16 @@
 
 class CStatic : public CWnd
 {
+public:
+    // For a static with SS_BITMAP.
+    void SetBitmap(CBitmap bitmap)
+    {
+        SendMessage(STM_SETIMAGE, IMAGE_BITMAP, bitmap.Get());
+        m_bitmap = std::move(bitmap);
+    }
+
+private:
+    CBitmap m_bitmap;
 };
 
 class CButton : public CWnd

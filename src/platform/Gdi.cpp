@@ -8,6 +8,15 @@ CFont::CFont(std::wstring_view face, int height, int weight)
     Reset(CreateFontIndirectW(&description));
 }
 
+CFont CFont::Variant(HFONT like, int height, int weight)
+{
+    LOGFONTW description = DescribeFont(like);
+    description.lfHeight = height;
+    description.lfWidth = 0;
+    description.lfWeight = weight;
+    return CFont(description);
+}
+
 LOGFONTW DescribeFont(HFONT font)
 {
     LOGFONTW description{};

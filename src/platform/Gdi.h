@@ -13,6 +13,8 @@ public:
     explicit CFont(const LOGFONTW& description) : Owned(CreateFontIndirectW(&description)) {}
     // A positive height is that of the cell, a negative one that of the characters.
     CFont(std::wstring_view face, int height, int weight = FW_NORMAL);
+
+    static CFont Variant(HFONT like, int height, int weight);
 };
 
 LOGFONTW DescribeFont(HFONT font); // all zero without a font

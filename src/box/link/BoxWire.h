@@ -12,6 +12,7 @@ using Milliseconds = std::chrono::milliseconds;
 
 // For a port number or a baud rate: the caller leaves the choice to the settings.
 constexpr int kAsConfigured = -1;
+constexpr char kComPortKey[] = "ComPort"; // in "Settings"
 constexpr int kBoxBaudRate = 19200;
 
 struct PortAddress

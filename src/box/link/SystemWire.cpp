@@ -18,7 +18,7 @@ public:
 PortAddress ConfiguredPortAddress()
 {
     constexpr PortAddress kDefault;
-    return {.port = IniGetInt(kSettings, "ComPort", kDefault.port, GetProfilePath()),
+    return {.port = IniGetInt(kSettings, kComPortKey, kDefault.port, GetProfilePath()),
             .baudRate = IniGetInt(kSettings, "BaudRate", kDefault.baudRate, GetProfilePath())};
 }
 

@@ -20,9 +20,7 @@ std::function<int(wchar_t)> MeasureOn(const CDC& dc)
 
 void CMultiLineLabel::PreSubclassWindow()
 {
-    LOGFONTW description = DescribeFont(GetFont());
-    description.lfHeight = kFontHeight;
-    m_font = CFont(description);
+    m_font = CFont::Variant(GetFont(), kFontHeight, FW_NORMAL);
 
     CClientDC dc(*this);
     const auto font = dc.Select(m_font);
