@@ -100,8 +100,8 @@ std::optional<std::string> ReadWholeFile(const Path& path)
     if (!file || size > kLargest)
         return std::nullopt;
     auto content = file.ReadAt(0, static_cast<std::size_t>(size));
-    if (content && content->size() != size)
-        content.reset();
+    if (!content || content->size() != size)
+        return std::nullopt;
     return content;
 }
 
