@@ -20,7 +20,8 @@ prepare_template() (
         wineboot -i
         fonts='HKLM\Software\Microsoft\Windows NT\CurrentVersion\FontLink\SystemLink'
         linked='wqy-microhei.ttc,WenQuanYi Micro Hei\0DejaVuSans.ttf,DejaVu Sans'
-        for face in Tahoma 'Liberation Sans' 'WenQuanYi Micro Hei'; do
+        # Wine looks a link up by the full name of the face, so the bold one needs its own.
+        for face in Tahoma 'Liberation Sans'{,' Bold'} 'WenQuanYi Micro Hei'; do
             wine reg add "$fonts" /v "$face" /t REG_MULTI_SZ /d "$linked" /f
         done
         # The dialog font is pinned, or every window's size would depend on the machine's other fonts.
