@@ -155,9 +155,11 @@ MenuLayout ComputeMenuLayout(const CRect& panel, int count)
 {
     constexpr int kTallestButton = 40;
     constexpr int kTallestLastRow = 30;
+    constexpr int kMostThatShrink = 13; // entries without a button still count, but must leave the nine usable
 
     const int shown = ClampMenuCount(count);
-    const int height = std::min(Trunc((panel.Height() - 4) / ((count + 3) / 2.0)), kTallestButton);
+    const int height =
+        std::min(Trunc((panel.Height() - 4) / ((std::min(count, kMostThatShrink) + 3) / 2.0)), kTallestButton);
     const int width = Trunc((panel.Width() - 5) / 2.0 - 5);
     const int step = width + 5 + (panel.Width() - 2 * width - 15) / 3;
     const CRect first({panel.left + 5, panel.top + 4}, {width, height});

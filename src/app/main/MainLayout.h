@@ -2,7 +2,7 @@
 // window differs from that.
 #pragma once
 
-#include "platform/Geometry.h"
+#include "app/ControlRow.h"
 
 #include <array>
 #include <optional>
@@ -24,15 +24,6 @@ struct SkinLayout
     CRect dataStreamBand;
     CRect mainList;
     CRect bottomBand;
-};
-
-// Equal controls in a line.
-struct ControlRow
-{
-    CRect first;
-    int step = 0;
-
-    CRect At(int index) const { return first.Moved(index * step, 0); }
 };
 
 struct MenuLayout

@@ -1,7 +1,10 @@
 // The start screen's opening, its bottom row and its commands.
 #include "app/start/DlgCarType.h"
 
+#include "app/Addresses.h"
 #include "app/dialogs/DlgSetting.h"
+#include "app/HelpLinks.h"
+#include "app/main/VelmiraDlg.h"
 #include "app/start/StartLayout.h"
 #include "foundation/library/TextLookup.h"
 #include "foundation/paths/ProgramPaths.h"
@@ -73,6 +76,7 @@ bool CDlgCarType::OnCmdMsg(Command& command)
         {IDC_START_BRAND1, IDC_START_BRAND6, BN_CLICKED, &CDlgCarType::OnBrandButton},
         {IDC_START_VERSION1, IDC_START_VERSION5, BN_CLICKED, &CDlgCarType::SelectCarVersion},
         {IDC_START_SETTING, BN_CLICKED, &CDlgCarType::OnSetting},
+        {IDC_START_HELP, BN_CLICKED, &CDlgCarType::OnHelp},
     };
     return RouteCommand(*this, kRoutes, command) || CResizingDialog::OnCmdMsg(command);
 }
@@ -147,8 +151,15 @@ void CDlgCarType::OnMouseMove(UINT keys, CPoint point)
 
 void CDlgCarType::OnLButtonDown(UINT keys, CPoint point)
 {
-    if (!kLogoLink.Contains(point))
+    if (kLogoLink.Contains(point))
+        OpenWebLink(kHomePageUrl);
+    else
         CResizingDialog::OnLButtonDown(keys, point);
+}
+
+void CDlgCarType::OnHelp()
+{
+    OpenHelpFile();
 }
 
 void CDlgCarType::OnSetting()
@@ -157,7 +168,10 @@ void CDlgCarType::OnSetting()
     if (settings.DoModal() != IDOK)
         return;
 
-    SetLanguage(GetProfilePath(), {}, settings.m_nLanguage);
+    if (CVelmiraDlg* const mainWindow = GetMainDialog())
+        mainWindow->ApplyLanguage(settings.m_nLanguage, settings.m_nLanguage != GetCurLanguage());
+    else
+        SetLanguage(GetProfilePath(), {}, settings.m_nLanguage);
     LoadCaptions();
     m_choice.brands = ScanBrandFolders(); // their display names are in the old language's code page
     SelectEditionBrand();

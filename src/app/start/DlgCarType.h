@@ -62,6 +62,7 @@ private:
 
     void SetButtonBitmaps();
     void LoadCaptions();
+    void OnHelp();
     void OnSetting();
 
     BrandFolder SelectedBrand() const;

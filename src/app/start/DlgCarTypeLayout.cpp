@@ -7,12 +7,6 @@ namespace {
 
 constexpr CRect kPictureRect(30, 57, 993, 634);
 
-void MoveControlRow(std::span<const CButtonEx> buttons, const ControlRow& row)
-{
-    for (int i = 0; i < std::ssize(buttons); ++i)
-        buttons[i].MoveWindow(row[i], false);
-}
-
 } // namespace
 
 void CDlgCarType::ScaleFont(CFont& font, int height, std::span<CButtonEx> buttons)

@@ -1,4 +1,5 @@
 // The start screen's brand page and version page.
+#include "app/main/VelmiraDlg.h"
 #include "app/start/DlgCarType.h"
 
 #include "foundation/library/TextLookup.h"
@@ -164,6 +165,8 @@ void CDlgCarType::SetVersionTitle(const Path& brandFolder)
     }
     const std::string title = name.empty() ? LoadText(IDT_START_TITLE) : name + LoadText(IDT_START_TITLE_SUFFIX);
     SetWindowText(title);
+    if (const CVelmiraDlg* const mainWindow = GetMainDialog())
+        mainWindow->SetWindowText(title);
 }
 
 void CDlgCarType::RescanBrands()

@@ -1,16 +1,7 @@
 // Where the start screen's controls go. It is designed at 1024 x 768 and scaled to the client size.
 #pragma once
 
-#include "platform/Geometry.h"
-
-// Controls of one size, each a step away from the one before.
-struct ControlRow
-{
-    CRect first;
-    CSize step;
-
-    CRect operator[](int index) const { return first.Moved(index * step.cx, index * step.cy); }
-};
+#include "app/ControlRow.h"
 
 class StartLayout
 {

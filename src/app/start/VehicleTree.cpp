@@ -76,7 +76,7 @@ bool CVehicleTree::OnReflected(Command& command)
 
 void CVehicleTree::OnDblClk()
 {
-    if (const Path folder = FolderOf(GetSelectedItem()); !folder.empty())
+    if (const Path folder = GetSelectedFolder(); !folder.empty())
         GetParent().SendMessage(WM_TREE_OPEN, reinterpret_cast<WPARAM>(&folder));
 }
 

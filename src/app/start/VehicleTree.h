@@ -16,7 +16,8 @@ class CVehicleTree : public CTreeCtrl
 {
 public:
     void Fill(const Path& programFolder);
-    void Refresh(); // in the current language
+    void Refresh();                                                        // in the current language
+    Path GetSelectedFolder() const { return FolderOf(GetSelectedItem()); } // empty without a diagnosis program
 
 protected:
     bool OnReflected(Command& command) override;

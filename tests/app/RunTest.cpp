@@ -1,0 +1,131 @@
+#include "foundation/paths/ProgramPaths.h"
+#include "tests/support/Hex.h"
+#include "tests/support/MainWindowTest.h"
+
+namespace {
+
+class Diagnosis : public MainWindowTest
+{
+protected:
+    void SetUp() override
+    {
+        Open();
+        ASSERT_EQ(TakeSteps(), "make start 1000");
+        ASSERT_EQ(peer->commands, std::vector<WPARAM>{DIAG_CMD_START});
+        RequestMenu({1, 2});
+    }
+};
+
+TEST_F(Diagnosis, ExitAsksAndADeclineChangesNothing)
+{
+    AnswerDialogs({IDCANCEL});
+    Click(IDC_BTN_EXIT_1);
+    AnswerDialogs({IDCANCEL});
+    Click(IDC_BUTTON_9);
+    EXPECT_EQ(TakeSteps(), "");
+    Click(IDC_MAIN_MENU1);
+    EXPECT_EQ(TakeAnswers().size(), 1u);
+}
+
+TEST_F(Diagnosis, AStopResetsTheBoxAtMostTwiceAndStartsTheNextChoice)
+{
+    boxResets = {E_FAIL, E_FAIL, E_FAIL};
+    vehicleChoices = {true};
+    AppProfile().SetString(kSettings, "CarType", "AB12");
+    AnswerDialogs({IDOK});
+    window->SendMessage(WM_SYSCOMMAND, SC_CLOSE);
+
+    EXPECT_EQ(TakeSteps(), "200 reset reset choose make start 1000");
+    EXPECT_EQ(AppProfile().GetString(kSettings, "CarType"), "0000");
+    EXPECT_EQ(window->m_pCurItem, window->m_pItemStart);
+    EXPECT_FALSE(Control(IDC_MAIN_MENU1).IsWindowVisible());
+    EXPECT_TRUE(window->IsZoomed());
+    EXPECT_TRUE(window->IsRunning());
+}
+
+TEST_F(Diagnosis, ItsOwnEndStopsWithoutAQuestion)
+{
+    window->SetMeter(0, 90, "90", "Speed");
+    Request(SPT_EXIT_SHOW_WINDOW);
+    EXPECT_EQ(Control(IDC_MAIN_NAME_A).GetWindowText(), "");
+    EXPECT_TRUE(TakeQuitRequest());
+    EXPECT_EQ(TakeSteps(), "200 reset choose");
+}
+
+TEST_F(Diagnosis, AnEndDuringTheQuestionStopsOnce)
+{
+    Later([&] {
+        Request(SPT_EXIT_SHOW_WINDOW);
+        AnswerDialogs({IDCANCEL});
+    });
+    Click(IDC_BUTTON_EXIT);
+    EXPECT_TRUE(TakeQuitRequest());
+    EXPECT_EQ(TakeSteps(), "200 reset choose");
+}
+
+TEST_F(Diagnosis, ARestartOffersToRetryAFailedReset)
+{
+    closeCommandsIgnored = 2;
+    boxResets = {HRESULT_FROM_WIN32(ERROR_OPEN_FAILED), E_FAIL};
+    AnswerDialogs({IDOK, IDOK, IDCANCEL}); // restart, retry, give up
+    Click(IDC_BUTTON_9);
+    EXPECT_EQ(TakeSteps(), "100 200 300 reset reset choose");
+}
+
+TEST_F(Diagnosis, NothingIsServedOnceTheChoiceIsCancelled)
+{
+    closeCommandsIgnored = 99;
+    AnswerDialogs({IDOK});
+    Click(IDC_BUTTON_9);
+    EXPECT_EQ(TakeSteps(), "100 200 300 reset choose");
+
+    Request(SPT_NOBUTTONBOX_TEXT, Hex("'Late' 00 00"));
+    window->OnButtonExit();
+    EXPECT_TRUE(TakeAnswers().empty());
+    EXPECT_EQ(TakeSteps(), "");
+    EXPECT_TRUE(TakeQuitRequest());
+}
+
+TEST_F(Diagnosis, AStartWaitsForTheOldProgramButNotForEver)
+{
+    closeCommandsIgnored = 1;
+    window->OnStartDiagnosis();
+    EXPECT_EQ(TakeSteps(), "500 500 make start 1000");
+
+    closeCommandsIgnored = 99;
+    bool told = false;
+    Later([&] { told = CWindow(FindWindowW(nullptr, L"Error")).PostMessage(WM_CLOSE); });
+    window->OnStartDiagnosis();
+    EXPECT_EQ(TakeSteps(), "500 500 500 500 500 500");
+    EXPECT_TRUE(told);
+}
+
+class FirstStart : public MainWindowTest
+{
+    void SetUp() override {}
+};
+
+TEST_F(FirstStart, EachFailureLeadsBackToTheChoiceWhileTheWindowOpens)
+{
+    makeSelections = {false};
+    programStarts = {false};
+    vehicleChoices = {true, false};
+    Open();
+    EXPECT_EQ(TakeSteps(), "make reset choose make start reset choose");
+    EXPECT_TRUE(TakeQuitRequest());
+    Close();
+    EXPECT_EQ(GetMainDialog(), nullptr);
+}
+
+TEST_F(FirstStart, WithoutTheSharedBlockTheWindowCanStillBeClosed)
+{
+    const KernelHandle sameName(CreateEventW(nullptr, FALSE, FALSE, kShareMemName));
+    Later([] { CWindow(FindWindowW(nullptr, L"KAVRO")).PostMessage(WM_CLOSE); });
+    Open();
+    window->SendMessage(WM_DIAG_REQUEST);
+    window->SendMessage(WM_COMMAND, IDC_BUTTON_EXIT);
+    EXPECT_EQ(TakeSteps(), "reset choose");
+    EXPECT_TRUE(TakeQuitRequest());
+}
+
+} // namespace
