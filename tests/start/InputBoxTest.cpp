@@ -1,5 +1,5 @@
-#include "app/dialogs/DlgInputBox.h"
 #include "res/dialogs/InputBox.h"
+#include "app/dialogs/DlgInputBox.h"
 #include "tests/support/DiagnosisPeer.h"
 #include "tests/support/Hex.h"
 #include "tests/support/Installation.h"

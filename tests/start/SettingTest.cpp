@@ -1,3 +1,4 @@
+#include "res/dialogs/Setting.h"
 #include "app/Addresses.h"
 #include "app/dialogs/AboutDialog.h"
 #include "app/dialogs/DlgComSetting.h"
@@ -5,7 +6,6 @@
 #include "app/dialogs/DlgSetting.h"
 #include "foundation/paths/ProgramPaths.h"
 #include "res/dialogs/About.h"
-#include "res/dialogs/Setting.h"
 #include "tests/support/SimulatedBox.h"
 #include "tests/support/Waiting.h"
 
@@ -83,7 +83,8 @@ TEST(ComSetting, StoresOnlyAPortThatIsSelected)
 TEST(MessageWindow, TheStyleChoosesTheButtons)
 {
     const TestInstallation installation;
-    for (const auto& [style, first, second] : {std::tuple(0, "OK", ""), {3, "OK", ""}, {5, "Retry", "Cancel"}, {4, "Yes", "No"}}) {
+    for (const auto& [style, first, second] :
+         {std::tuple(0, "OK", ""), {3, "OK", ""}, {5, "Retry", "Cancel"}, {4, "Yes", "No"}}) {
         CDlgMessageBox window;
         window.m_szText = "Clear the stored codes?";
         window.m_nStyle = style;

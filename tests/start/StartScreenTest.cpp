@@ -39,8 +39,9 @@ struct TreeOwner : CWnd
         if (message == WM_TREE_OPEN)
             heard = L"open " + *reinterpret_cast<const Path*>(wParam);
         if (message == WM_TREE_SELECT)
-            heard = wParam ? ToWide(*reinterpret_cast<const std::string*>(wParam)) + *reinterpret_cast<const Path*>(lParam)
-                           : L"refreshed";
+            heard = wParam
+                        ? ToWide(*reinterpret_cast<const std::string*>(wParam)) + *reinterpret_cast<const Path*>(lParam)
+                        : L"refreshed";
         return CWnd::WindowProc(message, wParam, lParam);
     }
 
@@ -66,7 +67,8 @@ TEST(StartLayout, ScalesFromTheDesignSize)
         EXPECT_EQ(layout.BottomRow()[1], c.secondBottom) << c.client.cx;
         EXPECT_EQ(layout.BrandButtons()[1], c.secondBrand) << c.client.cx;
         EXPECT_EQ(layout.Announcement(), c.announcement) << c.client.cx;
-        EXPECT_EQ(std::pair(layout.ButtonFontHeight(), layout.BottomRowFontHeight()), std::pair(c.buttonFont, c.bottomFont));
+        EXPECT_EQ(std::pair(layout.ButtonFontHeight(), layout.BottomRowFontHeight()),
+                  std::pair(c.buttonFont, c.bottomFont));
     }
     const StartLayout design({1024, 768});
     EXPECT_EQ(design.TitleButtons()[2], CRect(1004, 8, 1022, 25));
@@ -129,7 +131,9 @@ TEST_F(StartScreen, WithoutTheEditionsBrandItSaysSoAndCloses)
     std::string message;
     Later([&] {
         const CWindow box(FindWindowW(nullptr, L"Kavro"));
-        message = ToText(CWindow(FindWindowExW(box.Handle(), box.GetDlgItem(0x440).Handle(), L"Static", nullptr)).GetWideText(), CP_UTF8);
+        message = ToText(
+            CWindow(FindWindowExW(box.Handle(), box.GetDlgItem(0x440).Handle(), L"Static", nullptr)).GetWideText(),
+            CP_UTF8);
         box.PostMessage(WM_COMMAND, IDOK);
     });
     EXPECT_EQ(CDlgCarType().DoModal(), IDCANCEL);

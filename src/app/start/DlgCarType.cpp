@@ -8,6 +8,7 @@
 #include "app/start/StartLayout.h"
 #include "foundation/library/TextLookup.h"
 #include "foundation/paths/ProgramPaths.h"
+#include "platform/Maximize.h"
 #include "platform/Text.h"
 #include "res/dialogs/CarType.h"
 #include "res/TextIds.h"
@@ -102,7 +103,7 @@ bool CDlgCarType::OnInitDialog()
 
     m_bLayoutReady = true;
     if (WasZoomed())
-        ShowWindow(SW_SHOWMAXIMIZED);
+        OpenMaximized(*this);
     SetForegroundWindow(m_hWnd);
     return true;
 }
