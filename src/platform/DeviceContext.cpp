@@ -21,7 +21,12 @@ int CDC::DrawText(std::wstring_view text, CRect rect, UINT format)
 
 CRect CDC::MeasureText(std::string_view text, CRect rect, UINT format)
 {
-    ::DrawTextW(m_hDC, ToWide(text).c_str(), -1, &rect, format | DT_CALCRECT);
+    return MeasureText(ToWide(text), rect, format);
+}
+
+CRect CDC::MeasureText(std::wstring_view text, CRect rect, UINT format)
+{
+    ::DrawTextW(m_hDC, std::wstring(text).c_str(), -1, &rect, format | DT_CALCRECT);
     return rect;
 }
 

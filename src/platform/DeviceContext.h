@@ -48,6 +48,7 @@ public:
     int DrawText(std::string_view text, CRect rect, UINT format); // the height that was drawn
     int DrawText(std::wstring_view text, CRect rect, UINT format);
     CRect MeasureText(std::string_view text, CRect rect, UINT format); // what DrawText would cover
+    CRect MeasureText(std::wstring_view text, CRect rect, UINT format);
     void TextOut(CPoint at, std::string_view text);
     CSize GetTextExtent(std::string_view text) const;
     CSize GetTextExtent(std::wstring_view text) const;

@@ -7,6 +7,7 @@
 #include "foundation/link/ShareMem.h"
 #include "foundation/paths/ProgramPaths.h"
 #include "platform/SystemMessageBox.h"
+#include "records/graph/DlgDsGraph.h"
 #include "res/Pictures.h"
 #include "screens/ItemReserved.h"
 #include "screens/ItemStart.h"
@@ -211,6 +212,7 @@ void CVelmiraDlg::CreateChildren()
     m_pTextBox = MakeTextBox();
     m_pMessageWnd = AddWindow<CDlgMessageBox>();
     m_pInputBox = AddWindow<CDlgInputBox>();
+    m_pDsGraphDlg = AddWindow<CDlgDsGraph>();
 
     m_pItemStart = AddItem<CItemStart>(m_listMenu, m_btnMenu);
     m_pItemMenu = AddItem<CItemMenu>(m_listMenu, m_btnBar);

@@ -16,6 +16,7 @@
 #include "ui/controls/VerticalButton.h"
 #include "ui/dialogs/BaseDialog.h"
 
+class CDlgDsGraph;
 class CDlgInputBox;
 class CDlgMessageBox;
 class CDlgShowTextInfo;
@@ -99,6 +100,7 @@ public:
     CItemBase* m_pItemReserved = nullptr;
     CDlgMessageBox* m_pMessageWnd = nullptr;
     CDlgInputBox* m_pInputBox = nullptr;
+    CDlgDsGraph* m_pDsGraphDlg = nullptr;
 
     CItemBase* m_pCurItem = nullptr;
     WindowPtr<CDlgShowTextInfo> m_pTextBox; // every box request replaces it

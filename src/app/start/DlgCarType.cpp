@@ -10,6 +10,7 @@
 #include "foundation/paths/ProgramPaths.h"
 #include "platform/Maximize.h"
 #include "platform/Text.h"
+#include "records/dtc/DlgDtcLookup.h"
 #include "res/dialogs/CarType.h"
 #include "res/TextIds.h"
 
@@ -76,6 +77,8 @@ bool CDlgCarType::OnCmdMsg(Command& command)
     static constexpr CommandRoute<CDlgCarType> kRoutes[] = {
         {IDC_START_BRAND1, IDC_START_BRAND6, BN_CLICKED, &CDlgCarType::OnBrandButton},
         {IDC_START_VERSION1, IDC_START_VERSION5, BN_CLICKED, &CDlgCarType::SelectCarVersion},
+        {IDC_START_DTC_LOOKUP, BN_CLICKED, &CDlgCarType::OnDtcLookup},
+        {IDC_START_CONNECTOR, BN_CLICKED, &CDlgCarType::OnConnectorLocation},
         {IDC_START_SETTING, BN_CLICKED, &CDlgCarType::OnSetting},
         {IDC_START_HELP, BN_CLICKED, &CDlgCarType::OnHelp},
     };
@@ -161,6 +164,18 @@ void CDlgCarType::OnLButtonDown(UINT keys, CPoint point)
 void CDlgCarType::OnHelp()
 {
     OpenHelpFile();
+}
+
+void CDlgCarType::OnDtcLookup()
+{
+    CDlgDtcLookup(this, GetBrandPath(), GetBrandDisplayName()).DoModal();
+}
+
+void CDlgCarType::OnConnectorLocation()
+{
+    CDlgDtcLookup lookup(this, GetBrandPath(), GetBrandDisplayName());
+    lookup.SetConnectorMode();
+    lookup.DoModal();
 }
 
 void CDlgCarType::OnSetting()

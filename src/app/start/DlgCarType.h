@@ -63,6 +63,8 @@ private:
     void SetButtonBitmaps();
     void LoadCaptions();
     void OnHelp();
+    void OnDtcLookup();
+    void OnConnectorLocation();
     void OnSetting();
 
     BrandFolder SelectedBrand() const;

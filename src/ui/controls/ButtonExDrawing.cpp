@@ -9,7 +9,7 @@ constexpr UINT kWrapped = DT_CENTER | DT_WORDBREAK;
 constexpr int kSmallestCaption = 10; // the height of its characters
 
 // A smaller variant of the selected font in which the wrapped text fits; none when it fits as it is.
-CFont ShrinkToFit(CDC& dc, const std::string& text, const CRect& rect)
+CFont ShrinkToFit(CDC& dc, const std::wstring& text, const CRect& rect)
 {
     const TEXTMETRICW metrics = dc.GetTextMetrics();
     LOGFONTW description = DescribeFont(static_cast<HFONT>(GetCurrentObject(dc.Handle(), OBJ_FONT)));
@@ -172,7 +172,7 @@ CRect CButtonEx::CaptionRect(const CRect& button) const
 
 void CButtonEx::DrawCaption(CDC& dc, const CRect& rect, COLORREF color) const
 {
-    const std::string text = GetWindowText();
+    const std::wstring text = GetWideText();
     dc.SetBkMode(TRANSPARENT);
     dc.SetTextColor(color);
     if (dc.GetTextExtent(text).cx <= rect.Width()) {

@@ -69,3 +69,15 @@ void DrawSkinSlices(CDC& dc, const CBitmap& picture, std::span<const SkinSlice> 
     }
     dc.SetStretchBltMode(mode);
 }
+
+std::vector<SkinSlice> SliceTitledPicture(CSize picture, CSize client, const TitledPicture& parts)
+{
+    constexpr int kBorder = 2;
+    const CRect fixed({}, parts.fixedTitle);
+    return {
+        {fixed, fixed},
+        {{fixed.right, 0, client.cx, fixed.bottom}, {fixed.right, 0, picture.cx, parts.stretchedTitle}},
+        {{0, fixed.bottom, client.cx, client.cy}, {0, parts.bodyTop, picture.cx, picture.cy}},
+        {{client.cx - kBorder, 0, client.cx, client.cy}, {picture.cx - kBorder, 0, picture.cx, picture.cy}},
+    };
+}

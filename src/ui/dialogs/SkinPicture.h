@@ -23,3 +23,13 @@ struct SkinSlice
 
 // Stretches each part of the picture onto its target, in order.
 void DrawSkinSlices(CDC& dc, const CBitmap& picture, std::span<const SkinSlice> slices);
+
+// A dialog's picture whose title strip keeps its height, and its left end and the right border their width.
+struct TitledPicture
+{
+    CSize fixedTitle;
+    int stretchedTitle; // the rows of the picture that the rest of the strip is stretched from
+    int bodyTop;        // and the row at which its body begins
+};
+
+std::vector<SkinSlice> SliceTitledPicture(CSize picture, CSize client, const TitledPicture& parts);

@@ -29,15 +29,7 @@ Path BusyMoviePath()
 
 std::vector<SkinSlice> CDlgShowTextInfo::SliceBackground(CSize picture, CSize client) const
 {
-    constexpr CRect kLogo(0, 0, 340, 28);
-    constexpr int kBodyTop = 34;
-    constexpr int kRightEdge = 2;
-    return {
-        {kLogo, kLogo},
-        {{kLogo.right, 0, client.cx, kLogo.bottom}, {kLogo.right, 0, picture.cx, kLogo.bottom}},
-        {{0, kLogo.bottom, client.cx, client.cy}, {0, kBodyTop, picture.cx, picture.cy}},
-        {{client.cx - kRightEdge, 0, client.cx, client.cy}, {picture.cx - kRightEdge, 0, picture.cx, picture.cy}},
-    };
+    return SliceTitledPicture(picture, client, {.fixedTitle = {340, 28}, .stretchedTitle = 28, .bodyTop = 34});
 }
 
 void CDlgShowTextInfo::LayoutWindow()

@@ -1,0 +1,10 @@
+#pragma once
+
+#define IDD_GRAPH 163
+
+#define IDC_GRAPH_MODE 1010
+#define IDC_GRAPH_HELP 1012
+#define IDC_GRAPH_DOWN 1055
+#define IDC_GRAPH_TITLE 1056
+#define IDC_GRAPH_UP 1057
+#define IDC_GRAPH_EXIT 1075

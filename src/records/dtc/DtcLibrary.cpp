@@ -1,0 +1,160 @@
+#include "records/dtc/DtcLibrary.h"
+
+#include "foundation/library/TextLookup.h"
+#include "foundation/paths/Paths.h"
+#include "foundation/paths/ProgramPaths.h"
+#include "foundation/paths/SafeName.h"
+#include "foundation/paths/VehicleFolders.h"
+#include "platform/Unicode.h"
+
+#include <algorithm>
+
+namespace {
+
+constexpr int kMostEntries = 0x1000; // a count in the file is not taken on trust
+
+// For the one brand that may do without a category file.
+constexpr std::pair<DtcId, const wchar_t*> kSymCategories[] = {
+    {0x6000, L"SYM RV 250"},          {0x6010, L"SYM RX 110"},      {0x6011, L"SYM 悍将125"},
+    {0x6012, L"SYM 大眼悍150-H5D"},   {0x6013, L"SYM 悍将F1"},      {0x6014, L"SYM 大眼悍150-H5H"},
+    {0x6015, L"SYM 悍将150"},         {0x6016, L"SYM RV 180"},      {0x6017, L"SYM R1-125"},
+    {0x6018, L"SYM Fighter 150 VIP"}, {0x6019, L"SYM Fighter 125"}, {0x601A, L"SYM 警车"},
+};
+
+Path BrandName(const Path& brandFolder)
+{
+    return GetFileNamePart(StripBackslash(brandFolder));
+}
+
+std::optional<Profile> OpenCategoryFile(const Path& brandFolder)
+{
+    for (const int language : {GetCurLanguage(), GetDefLanguage()}) {
+        if (const Path path = ComposeLangPath(DtcLibraryFolder(brandFolder), L"DTC", L".INI", language); IsFile(path))
+            return Profile(path);
+    }
+    return std::nullopt;
+}
+
+std::vector<DtcEntry> ReadEntries(const Profile& file, std::string_view section, int firstKey, int count)
+{
+    std::vector<DtcEntry> entries;
+    for (int i = 0; i < std::min(count, kMostEntries); ++i) {
+        if (const auto entry = ParseDtcEntry(file.GetString(section, std::to_string(firstKey + i))))
+            entries.push_back(*entry);
+    }
+    return entries;
+}
+
+// The names of a category's movies, in the file system's order.
+std::vector<std::string> MoviesOf(const Path& libraryFolder, const std::string& category)
+{
+    std::vector<std::string> names;
+    for (const FolderEntry& entry : FindFiles(libraryFolder + ToWide(category) + L"*.swf")) {
+        if (!entry.isFolder && UpperCase(ToText(entry.name)).starts_with(UpperCase(category)))
+            names.push_back(ToText(entry.name));
+    }
+    return names;
+}
+
+Path NewestDescriptionFile(const Path& brandFolder)
+{
+    Path newest;
+    double newestNumber = 0;
+    for (const Path& version : ListVehicleFolders(brandFolder)) {
+        const Path file = ComposeLangPath(AddBackslash(brandFolder) + version, L"TCODE", L".DAT", GetCurLanguage(),
+                                          LANG_CHECK_LIBRARY);
+        const double number = ParseDouble(ToText(version.substr(1))); // "V12.5"
+        if ((newest.empty() || number > newestNumber) && LibFileExists(file)) {
+            newest = file;
+            newestNumber = number;
+        }
+    }
+    return newest;
+}
+
+std::string DescriptionOf(DtcId id, const TextLibHandle& library)
+{
+    return GetTextPairFromStream(id, library).value_or(TextPair{}).second;
+}
+
+} // namespace
+
+Path DtcLibraryFolder(const Path& brandFolder)
+{
+    return GetFolderPart(StripBackslash(brandFolder)) + L"DTCLib\\" + BrandName(brandFolder) + L"\\";
+}
+
+Path DtcLibraryFolderOfVersion(const Path& versionFolder)
+{
+    return DtcLibraryFolder(GetFolderPart(StripBackslash(versionFolder)));
+}
+
+std::vector<DtcEntry> LoadCarCategories(const Path& brandFolder, bool connectorMode)
+{
+    std::vector<DtcEntry> categories;
+    if (const auto file = OpenCategoryFile(brandFolder)) {
+        const int count = file->GetInt(kSettings, "CarCatNum", 0);
+        categories = ReadEntries(*file, kSettings, connectorMode ? 0 : 1, connectorMode ? std::min(count, 1) : count);
+    } else if (EqualsNoCase(BrandName(brandFolder), L"SYM")) {
+        for (const auto& [id, name] : kSymCategories)
+            categories.push_back({ToText(name), id});
+    }
+    for (DtcEntry& category : categories)
+        category.id <<= 16;
+    return categories;
+}
+
+std::optional<std::vector<DtcEntry>> LoadConnectors(const Path& brandFolder)
+{
+    constexpr std::string_view kSection = "DiagAdp";
+    const auto file = OpenCategoryFile(brandFolder);
+    if (!file)
+        return std::nullopt;
+    return ReadEntries(*file, kSection, 0, file->GetInt(kSection, "Count", 0));
+}
+
+std::vector<DtcCode> ListDtcMovies(const Path& brandFolder, const std::string& category)
+{
+    const bool decimal = EqualsNoCase(BrandName(brandFolder), L"YAMAHA");
+    const TextLibHandle descriptions = SearchIdOpenFile(NewestDescriptionFile(brandFolder));
+
+    std::vector<DtcCode> codes;
+    for (const std::string& name : MoviesOf(DtcLibraryFolder(brandFolder), category)) {
+        const std::string code = CodeOfMovie(name);
+        const auto isSame = [&](const DtcCode& listed) { return EqualsNoCase(listed.code, code); };
+        if (!code.empty() && !name.starts_with(kConnectorCategory) && std::ranges::none_of(codes, isSame))
+            codes.push_back({code, TrimText(DescriptionOf(PackDtcId(name.substr(0, 4), code, decimal), descriptions))});
+    }
+    return codes;
+}
+
+std::string LookupDtcDescription(const Path& brandFolder, DtcId id)
+{
+    return ReadDtcDescription(id, NewestDescriptionFile(brandFolder));
+}
+
+std::string ReadDtcDescription(DtcId id, const Path& file)
+{
+    return DescriptionOf(id, SearchIdOpenFile(file));
+}
+
+Path FindLibraryMovie(const Path& libraryFolder, const std::string& name)
+{
+    if (!IsSafeRelativePath(name + ".swf"))
+        return {};
+    for (const Path& movie : {ComposeLangPath(libraryFolder, ToWide(name), L".swf", GetCurLanguage()),
+                              libraryFolder + ToWide(name) + L".swf"}) {
+        if (IsFile(movie))
+            return movie;
+    }
+    return {};
+}
+
+Path FindDtcMovie(const Path& libraryFolder, const std::string& category, const std::string& code)
+{
+    std::vector<std::string> movies = MoviesOf(libraryFolder, category);
+    std::erase_if(movies, [&](const std::string& name) { return !EqualsNoCase(CodeOfMovie(name), code); });
+    if (movies.size() == 1)
+        return libraryFolder + ToWide(movies.front());
+    return FindLibraryMovie(libraryFolder, category + "-" + code);
+}

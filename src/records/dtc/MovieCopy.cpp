@@ -1,0 +1,15 @@
+#include "records/dtc/MovieCopy.h"
+
+#include "foundation/cipher/FileCipher.h"
+
+bool MovieCopy::Show(const Path& movie, const std::function<void(const Path&)>& load)
+{
+    if (!IsFile(movie))
+        return false;
+    const Path copy = TempFolder() + (std::exchange(m_secondName, !m_secondName) ? L"~_tem" : L"~_dtem");
+    const bool made = CopyWholeFile(movie, copy) && DecipherFile(copy);
+    if (made)
+        load(copy);
+    RemoveFile(copy);
+    return made;
+}
