@@ -1,0 +1,124 @@
+#include "res/dialogs/DtcLookup.h"
+#include "foundation/cipher/FileCipher.h"
+#include "foundation/paths/Paths.h"
+#include "platform/Unicode.h"
+#include "records/dtc/DlgDtcLookup.h"
+#include "records/dtc/DtcLibrary.h"
+#include "records/dtc/MovieCopy.h"
+#include "tests/support/Hex.h"
+#include "tests/support/MovieStandIn.h"
+#include "tests/support/Waiting.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+
+using Texts = std::vector<std::string>;
+
+namespace {
+
+struct DtcLookup : testing::Test
+{
+    DtcLookup()
+    {
+        installation.Write(L"Car\\Motor\\DTCLib\\Q\\DTC_EN.INI",
+                           "[Settings]\r\nCarCatNum=2\r\n0=0000,Connectors\r\n1=6010,City 125\r\n2=6011,Tour 300\r\n"
+                           "[DiagAdp]\r\nCount=2\r\n0=1,Under the seat\r\n1=2,Behind the battery\r\n");
+        // Each movie holds its own name.
+        for (const std::string name :
+             {"6010-P012", "6010-P0123", "6010-P0123_EN", "6010-P01234_CN", "0000-0001", "0000-0002"})
+            DecipherFile(installation.Write(L"Car\\Motor\\DTCLib\\Q\\" + ToWide(name) + L".swf", name));
+        for (const std::string version : {"V9.5", "V10.0"}) {
+            const ByteVector record = Hex("'P0123' 00 'Throttle sensor high, " + version + "'");
+            ByteWriter out;
+            out.Append(Hex("00000001 04 60100123 0000000D")).U16BE(record.size() + 2).Append(record);
+            installation.Write(L"Car\\Motor\\Q\\" + ToWide(version) + L"\\TCODE_EN.DAT", AsText(out.Data()));
+        }
+    }
+
+    static void Choose(const CWindow& dialog, int combo, int index)
+    {
+        dialog.GetDlgItem(combo).SendMessage(CB_SETCURSEL, index);
+        dialog.SendMessage(WM_COMMAND, MAKEWPARAM(combo, CBN_SELCHANGE), dialog.GetDlgItem(combo).Handle());
+    }
+
+    TestInstallation installation;
+    Path brand = installation / L"Car\\Motor\\Q\\";
+    Path library = DtcLibraryFolderOfVersion(brand + L"V9.5\\");
+};
+
+} // namespace
+
+TEST_F(DtcLookup, ListsEachCodeOnceWithTheNewestDescription)
+{
+    installation.UseLanguage(LANGUAGE_RU);
+    std::map<std::string, std::string> codes;
+    for (const auto& [code, description] : ListDtcMovies(brand, "6010"))
+        EXPECT_TRUE(codes.emplace(code, description).second);
+    EXPECT_EQ(codes, (decltype(codes){{"P012", ""}, {"P0123", "Throttle sensor high, V10.0"}, {"P01234", ""}}));
+    EXPECT_EQ(LookupDtcDescription(brand, 0x60100123), "Throttle sensor high, V10.0");
+    EXPECT_EQ(LoadCarCategories(brand, false).at(1).id, 0x60110000U);
+    EXPECT_EQ(LoadCarCategories(installation / L"Car\\Motor\\sym", false).size(), 12U);
+    EXPECT_FALSE(LoadConnectors(installation / L"Car\\Motor\\sym"));
+}
+
+TEST_F(DtcLookup, AMovieBelongsToItsOwnCodeAndFolder)
+{
+    const auto found = [&](const char* code) { return FindDtcMovie(library, "6010", code).substr(library.size()); };
+    EXPECT_EQ(found("P0123"), L"6010-P0123_EN.swf");
+    EXPECT_EQ(found("P01234"), L"6010-P01234_CN.swf");
+    installation.UseLanguage(LANGUAGE_CN);
+    EXPECT_EQ(found("P0123"), L"6010-P0123.swf");
+    EXPECT_EQ(FindDtcMovie(library, "6010", "P01"), L"");
+
+    installation.Write(L"Car\\Motor\\DTCLib\\outside.swf", "");
+    EXPECT_EQ(FindLibraryMovie(library, "..\\outside"), L"");
+}
+
+TEST_F(DtcLookup, CopiesTakeTurnsAndAFailedOneShowsNothing)
+{
+    MovieCopy copies;
+    std::wstring names;
+    const auto show = [&] {
+        return copies.Show(library + L"6010-P012.swf", [&](const Path& copy) { names += GetFileNamePart(copy); });
+    };
+    EXPECT_TRUE(show() && show());
+    EXPECT_FALSE(FileExists(TempFolder() + L"~_*"));
+
+    MakeFolders(TempFolder() + L"~_dtem");
+    EXPECT_FALSE(show());
+    RemoveTree(TempFolder() + L"~_dtem");
+    EXPECT_EQ(names, L"~_dtem~_tem");
+}
+
+TEST_F(DtcLookup, TheDialogPlaysTheChoiceDeciphered)
+{
+    const MovieStandIn player;
+    CDlgDtcLookup lookup(nullptr, brand, "Quentara");
+    Later([&] {
+        Choose(lookup, IDC_LOOKUP_CODE, 1);
+        lookup.GetDlgItem(IDC_LOOKUP_CODE).SendMessage(CB_SHOWDROPDOWN, TRUE);
+        Screenshot("lookup");
+        lookup.GetDlgItem(IDC_LOOKUP_CODE).SendMessage(CB_SHOWDROPDOWN, FALSE);
+
+        bool reported = false;
+        Later([&] { reported = CWindow(FindWindowW(nullptr, L"Message")).PostMessage(WM_COMMAND, IDOK); });
+        Choose(lookup, IDC_LOOKUP_CATEGORY, 1);
+        EXPECT_TRUE(reported);
+        lookup.Close();
+    });
+    lookup.DoModal();
+
+    CDlgDtcLookup connectors(nullptr, brand, "Quentara");
+    connectors.SetConnectorMode();
+    Later([&] {
+        Choose(connectors, IDC_LOOKUP_CODE, 1);
+        connectors.Resize({640, 480});
+        EXPECT_EQ(connectors.GetDlgItem(1050).GetWindowRect(),
+                  connectors.GetDlgItem(IDC_LOOKUP_PICTURE).GetWindowRect());
+        Screenshot("connectors");
+        connectors.Close();
+    });
+    connectors.DoModal();
+    EXPECT_EQ(player.Movies(), (Texts{"6010-P012", "6010-P0123_EN", "0000-0001", "0000-0002"}));
+}
