@@ -1,6 +1,6 @@
 #include "ui/textwindow/MultiLineLabel.h"
 
-#include "platform/Text.h"
+#include "platform/Unicode.h"
 
 #include <algorithm>
 
@@ -65,6 +65,13 @@ int CMultiLineLabel::GetLinesPerPage() const
 void CMultiLineLabel::ShowLines(std::vector<std::string> lines)
 {
     m_lines = std::move(lines);
+
+    // The window text is for screen readers. It goes past the system's control, which would draw it.
+    std::wstring text;
+    for (const std::string& line : m_lines)
+        text += (text.empty() ? L"" : L"\n") + ToWide(line);
+    ::DefWindowProcW(m_hWnd, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(text.c_str()));
+
     GetParent().InvalidateRect(GetRectInParent()); // the old text goes with the parent's background
 }
 
