@@ -1,0 +1,224 @@
+#include "tests/support/RemoteWindow.h"
+
+#include "platform/Handle.h"
+#include "platform/Unicode.h"
+#include "tests/support/Waiting.h"
+
+#include <commctrl.h>
+#include <gtest/gtest.h>
+
+#include <array>
+
+namespace {
+
+// The system carries texts from one process to another, but not the structures of the common controls.
+template <class T>
+class RemoteValue
+{
+public:
+    explicit RemoteValue(HWND owner)
+    {
+        DWORD id = 0;
+        GetWindowThreadProcessId(owner, &id);
+        m_process.Reset(OpenProcess(PROCESS_VM_OPERATION | PROCESS_VM_READ | PROCESS_VM_WRITE, FALSE, id));
+        m_address = static_cast<T*>(VirtualAllocEx(m_process.Get(), nullptr, sizeof(T), MEM_COMMIT, PAGE_READWRITE));
+    }
+    ~RemoteValue() { VirtualFreeEx(m_process.Get(), m_address, 0, MEM_RELEASE); }
+
+    T* Address() const { return m_address; }
+    void Write(const T& value) const { WriteProcessMemory(m_process.Get(), m_address, &value, sizeof value, nullptr); }
+
+    T Read() const
+    {
+        T value{};
+        ReadProcessMemory(m_process.Get(), m_address, &value, sizeof value, nullptr);
+        return value;
+    }
+
+private:
+    KernelHandle m_process;
+    T* m_address = nullptr;
+};
+
+CPoint Middle(const CRect& rect)
+{
+    return {(rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2};
+}
+
+std::vector<RemoteWindow> ShownWindows()
+{
+    std::vector<RemoteWindow> windows;
+    const WNDENUMPROC add = [](HWND window, LPARAM list) -> BOOL {
+        if (IsWindowVisible(window))
+            reinterpret_cast<std::vector<RemoteWindow>*>(list)->emplace_back(window);
+        return TRUE;
+    };
+    EnumWindows(add, reinterpret_cast<LPARAM>(&windows));
+    return windows;
+}
+
+} // namespace
+
+bool Eventually(const std::function<bool()>& condition)
+{
+    return WaitUntil(condition, std::chrono::seconds(testing::Test::HasFailure() ? 2 : 45));
+}
+
+std::vector<RemoteWindow> FindDialogs(std::initializer_list<int> controlIds)
+{
+    std::vector<RemoteWindow> dialogs = ShownWindows();
+    for (const int id : controlIds)
+        std::erase_if(dialogs, [id](const RemoteWindow& dialog) { return !dialog[id].HasWindow(); });
+    return dialogs;
+}
+
+RemoteWindow FindDialog(std::initializer_list<int> controlIds)
+{
+    const std::vector<RemoteWindow> dialogs = FindDialogs(controlIds);
+    return dialogs.empty() ? RemoteWindow() : dialogs.front();
+}
+
+RemoteWindow AwaitWindow(const std::string& what, const std::function<RemoteWindow()>& find)
+{
+    RemoteWindow window;
+    if (!Eventually([&] { return (window = find()).HasWindow(); })) {
+        std::string shown;
+        for (const RemoteWindow& other : ShownWindows())
+            shown += " \"" + other.Text() + '"';
+        ADD_FAILURE() << what << " did not appear; shown are:" << shown;
+        Screenshot("failure");
+    }
+    return window;
+}
+
+RemoteWindow AwaitDialog(std::initializer_list<int> controlIds)
+{
+    return AwaitWindow("a dialog with control " + std::to_string(*controlIds.begin()),
+                       [&] { return FindDialog(controlIds); });
+}
+
+std::string RemoteWindow::Text() const
+{
+    return ToText(GetWideText(), CP_UTF8);
+}
+
+bool RemoteWindow::IsUsable() const
+{
+    const CWindow top(GetAncestor(m_hWnd, GA_ROOT));
+    return IsWindowVisible() && IsWindowEnabled() && top.IsWindowEnabled() && !top.IsIconic();
+}
+
+bool RemoteWindow::AwaitUsable() const
+{
+    const bool usable = HasWindow() && Eventually([this] { return IsUsable(); });
+    EXPECT_TRUE(usable) << "control " << GetDlgCtrlID() << " \"" << Text() << "\" cannot be used";
+    return usable;
+}
+
+// As a command, which no change of focus between press and release can cancel.
+void RemoteWindow::Click() const
+{
+    if (AwaitUsable())
+        GetParent().PostMessage(WM_COMMAND, MAKEWPARAM(GetDlgCtrlID(), BN_CLICKED), reinterpret_cast<LPARAM>(m_hWnd));
+}
+
+void RemoteWindow::Click(CPoint point, bool twice) const
+{
+    if (!AwaitUsable())
+        return;
+    const CPoint onScreen = ClientToScreen(point);
+    SetCursorPos(onScreen.x, onScreen.y);
+    PostMessage(WM_LBUTTONDOWN, MK_LBUTTON, point.ToParam());
+    PostMessage(WM_LBUTTONUP, 0, point.ToParam());
+    if (twice) {
+        PostMessage(WM_LBUTTONDBLCLK, MK_LBUTTON, point.ToParam());
+        PostMessage(WM_LBUTTONUP, 0, point.ToParam());
+    }
+}
+
+void RemoteWindow::Type(const std::string& text) const
+{
+    if (!AwaitUsable())
+        return;
+    for (const wchar_t c : ToWide(text, CP_UTF8))
+        SendMessage(WM_CHAR, c);
+}
+
+void RemoteWindow::AwaitText(const std::string& text) const
+{
+    Eventually([&] { return Text() == text; });
+    EXPECT_EQ(Text(), text);
+}
+
+void RemoteWindow::AwaitHidden() const
+{
+    EXPECT_TRUE(Eventually([this] { return !IsWindowVisible(); })) << '"' << Text() << "\" is still shown";
+}
+
+int RemoteWindow::RowCount() const
+{
+    return static_cast<int>(SendMessage(LVM_GETITEMCOUNT));
+}
+
+int RemoteWindow::ColumnCount() const
+{
+    return static_cast<int>(CWindow(reinterpret_cast<HWND>(SendMessage(LVM_GETHEADER))).SendMessage(HDM_GETITEMCOUNT));
+}
+
+std::string RemoteWindow::Cell(int row, int column) const
+{
+    using Buffer = std::array<wchar_t, 1024>;
+    const RemoteValue<Buffer> text(m_hWnd);
+    const RemoteValue<LVITEMW> item(m_hWnd);
+    item.Write({.iSubItem = column, .pszText = reinterpret_cast<wchar_t*>(text.Address()), .cchTextMax = 1024});
+    SendMessage(LVM_GETITEMTEXTW, row, item.Address());
+    return ToText(text.Read().data(), CP_UTF8);
+}
+
+std::vector<std::string> RemoteWindow::Row(int row) const
+{
+    std::vector<std::string> cells;
+    for (int column = 0, count = ColumnCount(); column < count; ++column)
+        cells.push_back(Cell(row, column));
+    return cells;
+}
+
+std::vector<std::string> RemoteWindow::Column(int column) const
+{
+    std::vector<std::string> cells;
+    for (int row = 0, count = RowCount(); row < count; ++row)
+        cells.push_back(Cell(row, column));
+    return cells;
+}
+
+bool RemoteWindow::IsChecked(int row) const
+{
+    return SendMessage(LVM_GETITEMSTATE, row, LPARAM{LVIS_STATEIMAGEMASK}) == INDEXTOSTATEIMAGEMASK(2);
+}
+
+CRect RemoteWindow::RevealRow(int row, int part) const
+{
+    EXPECT_TRUE(Eventually([&] { return row < RowCount(); })) << "the list has no row " << row;
+    SendMessage(LVM_ENSUREVISIBLE, row);
+    const RemoteValue<CRect> rect(m_hWnd);
+    rect.Write(CRect(part, 0, 0, 0));
+    SendMessage(LVM_GETITEMRECT, row, rect.Address());
+    return rect.Read();
+}
+
+void RemoteWindow::ClickRow(int row, bool twice) const
+{
+    Click(Middle(RevealRow(row, LVIR_LABEL)), twice);
+}
+
+void RemoteWindow::ClickIcon(int row) const
+{
+    Click(Middle(RevealRow(row, LVIR_ICON)));
+}
+
+// It lies just left of the icon, and has no rectangle that could be asked for.
+void RemoteWindow::ClickCheckBox(int row) const
+{
+    const CRect icon = RevealRow(row, LVIR_ICON);
+    Click({icon.left - GetSystemMetrics(SM_CXSMICON) / 2, Middle(icon).y});
+}
