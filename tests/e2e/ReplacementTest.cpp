@@ -40,8 +40,8 @@ TEST_F(Replacement, PutsTheStagedProgramInPlaceAndRunsItOnce)
 TEST_F(Replacement, ThatFailsRunsTheOldProgramAndSucceedsAtTheNextStart)
 {
     {
-        const KernelHandle inUse = OwnFileHandle(
-            CreateFileW((files / L"Kavro.exe").c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr));
+        const KernelHandle inUse = OwnFileHandle(CreateFileW((files / L"Kavro.exe").c_str(), GENERIC_READ,
+                                                             FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr));
         kavro.Launch();
         ExpectOneProgramRunning();
         EXPECT_TRUE(files.Read(L"Kavro.exe") == oldProgram);

@@ -160,9 +160,8 @@ RemoteWindow KavroDriver::MenuButton(const std::string& text) const
 {
     const RemoteWindow main = Main();
     return AwaitWindow("a button \"" + text + '"', [&] {
-        for (const auto& [first, last] : {std::pair(IDC_MAIN_MENU1, IDC_MAIN_MENU10),
-                                          {IDC_MAIN_ALL, IDC_MAIN_CLR},
-                                          {IDC_BUTTON_1, IDC_BUTTON_9}}) {
+        for (const auto& [first, last] :
+             {std::pair(IDC_MAIN_MENU1, IDC_MAIN_MENU10), {IDC_MAIN_ALL, IDC_MAIN_CLR}, {IDC_BUTTON_1, IDC_BUTTON_9}}) {
             for (int id = first; id <= last; ++id) {
                 std::string caption = main[id].Text();
                 std::ranges::replace(caption, '\n', ' ');

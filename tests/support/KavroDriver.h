@@ -59,7 +59,7 @@ public:
     std::vector<VehicleAnswer> TakeAnswers(); // all that are there now
     std::vector<std::string> Transcript() const;
 
-    std::vector<std::string> Processes() const; // the file names of what runs from the installation
+    std::vector<std::string> Processes() const;        // the file names of what runs from the installation
     HANDLE Process() const { return m_process.Get(); } // the one that Launch started
 
 private:
