@@ -59,6 +59,15 @@ void CItemBase::DefineCommands(const std::vector<ItemCommand>& commands)
     }
 }
 
+void CItemBase::OfferMenuButtons(int count)
+{
+    m_pOwner->EnableMenuButtons(true, count);
+    m_pOwner->ShowMenuButtons(true, count);
+    m_pOwner->SetMenuButtonCount(count);
+    SetButtonTextFromLib(m_pOwner->m_btnMenu10, IDT_BACK);
+    m_pOwner->m_btnMenu10.EnableWindow(true);
+}
+
 void CItemBase::RefreshView()
 {
     if (std::exchange(m_nLanguage, GetCurLanguage()) != GetCurLanguage())

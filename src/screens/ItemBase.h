@@ -51,6 +51,8 @@ protected:
 
     // Gives the page's commands to the buttons after the fixed one. The other buttons will be hidden.
     void DefineCommands(const std::vector<ItemCommand>& commands);
+    // Enables and shows the first menu buttons, which the page has captioned, and Back.
+    void OfferMenuButtons(int count);
 
     virtual void OnFixedButton();
     virtual void ReloadButtonTexts();

@@ -1,5 +1,34 @@
 #include "app/main/BoxRequests.h"
+#include "records/rows/DataStreamRows.h"
+#include "screens/activetest/ActiveTestRequest.h"
+#include "screens/dtc/TroubleCodeRequest.h"
 #include "screens/menu/MenuRequest.h"
+#include "screens/select/StreamSelectRequest.h"
+#include "screens/stream/DataStreamRules.h"
+
+namespace {
+
+void Require(bool condition)
+{
+    if (!condition)
+        __builtin_trap();
+}
+
+void FuzzLiveValues(const StreamFrame& frame)
+{
+    std::vector<DataStreamItem> rows;
+    for (const StreamValue& value : frame) {
+        SetStdRange(rows.emplace_back(MakeDataStreamRow(value)), value.text);
+        FormatStdValueText("", rows.back().Min, rows.back().Max, value.text);
+        MeterAngle(0, value.text);
+    }
+    Require(HasSameIds(rows, frame) && StoreFrame(rows, frame));
+    const RowOrder order(frame);
+    for (const int item : order.Items())
+        Require(item + kMeterCount < std::ssize(frame));
+}
+
+} // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
@@ -9,9 +38,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     ParseNoticeRequest(payload, ByteReader(payload).U16BE());
 
     int number = 0;
-    for (const TextId id : ParseMenuRequest(payload).ids) {
-        if (PlaceMenuEntry(id, ++number).index >= kExtraButtonCount)
-            __builtin_trap();
-    }
+    for (const TextId id : ParseMenuRequest(payload).ids)
+        Require(PlaceMenuEntry(id, ++number).index < kExtraButtonCount);
+
+    for (const TroubleCode& code : ParseTroubleCodeRequest(payload))
+        Require(FormatTroubleCode(code.id).size() == 5);
+
+    const StreamSelectRequest selection = ParseStreamSelectRequest(payload);
+    const ByteVector reply = StreamSelectReply(0, selection.checked);
+    Require(selection.checked.size() == selection.ids.size() && reply[2] + 3u == reply.size());
+
+    FuzzLiveValues(ParseStreamFrame(payload));
+    FuzzLiveValues(ParseActiveTestRequest(payload).rows);
     return 0;
 }

@@ -61,6 +61,15 @@ void CVelmiraDlg::OnDiagnoseRequest()
     switch (type) {
     case SPT_MENU_ID:
         return OnMenuRequest();
+    case SPT_TROUBLE_CODE_ID:
+        return OnTroubleCodeRequest();
+    case SPT_STREAM_SELECT_ID:
+        return OnStreamSelectRequest();
+    case SPT_DATASTREAM_ID:
+    case SPT_DATASTREAM_EX:
+        return OnDataStreamRequest();
+    case SPT_ACTIVE_TEST:
+        return OnActiveTestRequest();
     case SPT_NOBUTTONBOX_TEXT:
     case SPT_COUNTDOWNBOX_TEXT:
         return OnNoButtonBoxRequest(type == SPT_COUNTDOWNBOX_TEXT);
@@ -112,6 +121,46 @@ void CVelmiraDlg::OnMenuRequest()
     if (m_skinLayout && IsLogoShown())
         InvalidateRect(m_skinLayout->mainList);
     UpdateWindow();
+}
+
+void CVelmiraDlg::OnTroubleCodeRequest()
+{
+    HideMessageWindows();
+    m_pCurItem = m_pItemDtc;
+    m_pItemDtc->EnterPage();
+}
+
+void CVelmiraDlg::OnStreamSelectRequest()
+{
+    m_pTextBox->SetVisible(false);
+    m_pCurItem = m_pItemStreamSelect;
+    m_pItemStreamSelect->EnterPage();
+    m_pItemStreamSelect->FillFromRequest();
+}
+
+void CVelmiraDlg::OnDataStreamRequest()
+{
+    const bool newPage = std::exchange(m_bNewPage, false);
+    StoreDataForDrawGraph(newPage);
+    if (!newPage)
+        return m_pCurItem->UpdateFrame();
+
+    m_pTextBox->SetVisible(false);
+    m_pCurItem = m_pItemDataStream;
+    m_pItemDataStream->EnterPage();
+    m_pItemDataStream->FillFromRequest();
+}
+
+void CVelmiraDlg::OnActiveTestRequest()
+{
+    const bool newPage = std::exchange(m_bActiveTestNew, false);
+    StoreActiveTestData(newPage);
+    if (!newPage)
+        return m_pItemActiveTest->UpdateFrame();
+
+    m_pTextBox->SetVisible(false);
+    m_pCurItem = m_pItemActiveTest;
+    m_pItemActiveTest->EnterPage();
 }
 
 void CVelmiraDlg::OnPictureRequest()

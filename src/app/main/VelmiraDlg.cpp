@@ -9,9 +9,13 @@
 #include "platform/SystemMessageBox.h"
 #include "records/graph/DlgDsGraph.h"
 #include "res/Pictures.h"
+#include "screens/activetest/ItemActiveTest.h"
+#include "screens/dtc/ItemDtc.h"
 #include "screens/ItemReserved.h"
 #include "screens/ItemStart.h"
 #include "screens/menu/ItemMenu.h"
+#include "screens/select/ItemStreamSelect.h"
+#include "screens/stream/ItemDataStream.h"
 #include "ui/textwindow/DlgShowTextInfo.h"
 
 namespace {
@@ -216,6 +220,10 @@ void CVelmiraDlg::CreateChildren()
 
     m_pItemStart = AddItem<CItemStart>(m_listMenu, m_btnMenu);
     m_pItemMenu = AddItem<CItemMenu>(m_listMenu, m_btnBar);
+    m_pItemDtc = AddItem<CItemDtc>(m_listDtc, m_btnBar);
+    m_pItemStreamSelect = AddItem<CItemStreamSelect>(m_listStream, m_btnBar);
+    m_pItemDataStream = AddItem<CItemDataStream>(m_listStream, m_btnBar);
+    m_pItemActiveTest = AddItem<CItemActiveTest>(m_listStream, m_btnMenu);
     m_pItemPicture = AddItem<CItemPicture>(m_listMain, m_btnBar);
     m_pItemReserved = AddItem<CItemReserved>(m_listMain, m_btnBar);
 }
@@ -296,5 +304,6 @@ bool CVelmiraDlg::OfferToItems(Command& command)
 {
     if (!m_pCurItem || !IsItemControl(command.id))
         return false;
-    return m_pCurItem->OnCmdMsg(command);
+    // The trouble codes stay on the screen, with their help, while other pages are current.
+    return (command.id == IDC_MAIN_DTC_LIST && m_pItemDtc->OnCmdMsg(command)) || m_pCurItem->OnCmdMsg(command);
 }

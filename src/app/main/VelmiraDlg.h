@@ -21,6 +21,7 @@ class CDlgInputBox;
 class CDlgMessageBox;
 class CDlgShowTextInfo;
 struct BoxRequest;
+struct StreamValue;
 
 // The diagnosis program finds the main window by this caption.
 constexpr char kMainCaption[] = "KAVRO";
@@ -59,6 +60,7 @@ public:
     // Meter 0 is A and meter 1 is B; false for any other.
     bool SetMeter(int index, float value, const std::string& valueText, const std::string& name);
     bool ShowMeter(int index, bool show);
+    void ClearMeters();
     // Over the main list. Only the owner that showed the pane, or the owners 0 and 1, may hide it.
     bool ShowFlash(const Path& movie, bool show, int frame, int owner);
 
@@ -96,6 +98,10 @@ public:
     // Made once, by CreateChildren, and valid until the window is destroyed.
     CItemBase* m_pItemStart = nullptr;
     CItemBase* m_pItemMenu = nullptr;
+    CItemBase* m_pItemDtc = nullptr;
+    CItemBase* m_pItemStreamSelect = nullptr;
+    CItemBase* m_pItemDataStream = nullptr;
+    CItemBase* m_pItemActiveTest = nullptr;
     CItemBase* m_pItemPicture = nullptr;
     CItemBase* m_pItemReserved = nullptr;
     CDlgMessageBox* m_pMessageWnd = nullptr;
@@ -161,6 +167,10 @@ private:
     void OnDiagnoseRequest();
     void NoteRequestType(int type);
     void OnMenuRequest();
+    void OnTroubleCodeRequest();
+    void OnStreamSelectRequest();
+    void OnDataStreamRequest();
+    void OnActiveTestRequest();
     void OnPictureRequest();
     void OnInputRequest();
     void OnNoButtonBoxRequest(bool countdown);
@@ -173,8 +183,12 @@ private:
     bool IsQuestionOpen() const;
     void StopCountdown();
 
+    // MainRows.cpp
+    void StoreDataForDrawGraph(bool newPage);
+    void StoreActiveTestData(bool newPage);
+    void StoreRows(const std::vector<StreamValue>& frame, bool newPage);
+
     // MainPanel.cpp
-    void ClearMeters();
     void PlaceMenuButtons(const MenuLayout& layout);
     void PlaceBarButtons();
     void CreateBanner();

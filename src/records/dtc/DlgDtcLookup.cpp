@@ -79,9 +79,9 @@ void CDlgDtcLookup::InitControls()
     m_btnCancel.SetFont(m_fontButton.Get());
     SetButtonTextFromLib(m_btnCancel, IDT_EXIT);
 
-    SetWindowText(m_brandName + LoadText(IDT_LOOKUP_CODE));
+    SetWindowText(m_brandName + LoadText(IDT_COLUMN_CODE));
     m_lblCategory.SetWindowText(LoadText(IDT_SELECT_VEHICLE));
-    m_lblCode.SetWindowText(LoadText(IDT_LOOKUP_CODE));
+    m_lblCode.SetWindowText(LoadText(IDT_COLUMN_CODE));
     m_lblCategory.SetFont(m_fontLabel.Get());
     m_lblCode.SetFont(m_fontLabel.Get());
     m_listFiles.InsertColumn(0, "FILE", std::max(80, m_listFiles.GetWindowRect().Width() - 25));

@@ -74,7 +74,7 @@ bool CDlgDsGraph::OnInitDialog()
 
 void CDlgDsGraph::LoadCaptions()
 {
-    SetWindowText(LoadText(IDT_GRAPH_TITLE));
+    SetWindowText(LoadText(IDT_DATA_STREAM_TITLE));
     GetDlgItem(IDC_GRAPH_TITLE).SetWindowText(GetWideText());
     m_btnUp.SetText(LoadText(IDT_PAGE_UP));
     m_btnDown.SetText(LoadText(IDT_PAGE_DOWN));

@@ -9,13 +9,13 @@ namespace {
 
 constexpr float kTolerance = 0.1f;
 
+} // namespace
+
 float ParseFloat(std::string_view text)
 {
     constexpr double kLargest = std::numeric_limits<float>::max();
     return static_cast<float>(std::clamp(ParseDouble(text), -kLargest, kLargest));
 }
-
-} // namespace
 
 bool IsValueOutOfRange(const DataStreamItem& row, std::string_view value)
 {

@@ -1,0 +1,29 @@
+#include "screens/activetest/ActiveTestRequest.h"
+
+#include <algorithm>
+
+namespace {
+
+constexpr std::size_t kMostEntries = 9;
+constexpr std::size_t kMostRows = 100;
+
+} // namespace
+
+ActiveTestRequest ParseActiveTestRequest(Bytes payload)
+{
+    ByteReader in(payload);
+    const std::size_t entryCount = in.U8();
+    in.Skip(5);
+    ActiveTestRequest request{.captionIds = in.U32BEArray(entryCount)};
+    request.captionIds.resize(std::min(request.captionIds.size(), kMostEntries));
+    if (!in.Overran()) {
+        request.tooManyRows = ByteReader(in.Rest()).U16BE() > kMostRows;
+        request.rows = ParseStreamFrame(in.Rest());
+    }
+    return request;
+}
+
+ByteVector ActiveTestReply(std::optional<int> pressedEntry)
+{
+    return ByteWriter().U16BE(pressedEntry.value_or(0xFFFF)).U8(pressedEntry.has_value()).Data();
+}
