@@ -34,8 +34,8 @@ prepare_template() (
     touch "$template/ready"
 )
 
-# Starts a prefix of its own in the folder $1. The system files are hard links into the template.
-start_prefix() {
+# Makes a prefix of its own in the folder $1. The system files are hard links into the template.
+make_prefix() {
     export WINEPREFIX=$1/wine KAVRO_PORTS=$1/ports
     mkdir -p "$WINEPREFIX" "$KAVRO_PORTS"
     cp -al "$template/drive_c" "$WINEPREFIX/"
@@ -50,6 +50,11 @@ start_prefix() {
             printf '"%s"="%s"\n' "$port" "$KAVRO_PORTS/$port"
         done
     } >>"$WINEPREFIX/system.reg"
+}
+
+# The same, with a server that stays until stop_prefix.
+start_prefix() {
+    make_prefix "$1"
 
     # Wine's background processes inherit these handles, and must not hold a caller's pipe open.
     wineserver -p </dev/null >/dev/null 2>&1
