@@ -29,6 +29,8 @@ prepare_template() (
             wine reg add 'HKCU\Software\Wine\Fonts\Replacements' /v "${pair%=*}" /d "${pair#*=}" /f
         done
         wine reg add 'HKCU\Software\Wine\WineDbg' /v ShowCrashDialog /t REG_DWORD /d 0 /f
+        # Wine grabs the pointer for a window that fills the screen, and then loses the mouse once one is dragged.
+        wine reg add 'HKCU\Software\Wine\X11 Driver' /v GrabPointer /d N /f
         wineserver -w
     } >"$template.log" 2>&1 9>&-
     touch "$template/ready"

@@ -13,7 +13,7 @@ MainLayout LayoutFor(int width, int height, int border = 0)
 
 std::vector<int> Fonts(const MainLayout& layout)
 {
-    return {layout.bottomFont, layout.extraFont, layout.menuFont};
+    return {layout.bottomFont, layout.extraFont, layout.menuFont, layout.barFont};
 }
 
 TEST(MainLayout, TheDesignSize)
@@ -46,7 +46,7 @@ TEST(MainLayout, TheDesignSize)
     };
     for (const auto& [actual, expected] : places)
         EXPECT_EQ(actual, expected);
-    EXPECT_EQ(Fonts(layout), (std::vector{22, 20, 16}));
+    EXPECT_EQ(Fonts(layout), (std::vector{22, 20, 16, 16}));
 }
 
 TEST(MainLayout, ALargerWindow)
@@ -56,7 +56,8 @@ TEST(MainLayout, ALargerWindow)
     EXPECT_EQ(layout.places.mainList, CRect(628, 440, 1273, 929));
     EXPECT_EQ(layout.places.bottomButtons[0], CRect({49, 946}, {187, 62}));
     EXPECT_EQ(layout.places.bottomButtons[5].left, 1044);
-    EXPECT_EQ(Fonts(layout), (std::vector{28, 25, 20}));
+    EXPECT_EQ(Fonts(layout), (std::vector{28, 25, 20, 20}));
+    EXPECT_EQ(Fonts(LayoutFor(1920, 1080)), (std::vector{37, 25, 27, 25}));
 }
 
 TEST(MainLayout, ASmallerWindow)
@@ -67,7 +68,7 @@ TEST(MainLayout, ASmallerWindow)
     EXPECT_EQ(layout.skin.menuPanel.Height(), 214 - 31);
     EXPECT_EQ(layout.places.bottomButtons[0], CRect({31, 552}, {117, 39}));
     EXPECT_EQ(layout.places.bottomButtons.step.cx, 124);
-    EXPECT_EQ(Fonts(layout), (std::vector{17, 15, 14}));
+    EXPECT_EQ(Fonts(layout), (std::vector{17, 15, 14, 14}));
 
     EXPECT_TRUE(LayoutFor(900, 600).largeFonts);
     EXPECT_FALSE(LayoutFor(899, 600).largeFonts);

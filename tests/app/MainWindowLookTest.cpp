@@ -7,6 +7,7 @@
 #include "foundation/paths/ProgramPaths.h"
 #include "res/TextIds.h"
 #include "tests/support/MainWindowTest.h"
+#include "tests/support/MovieStandIn.h"
 #include "tests/support/PrintGeometry.h"
 #include "tools/data/LibraryWriter.h"
 
@@ -115,7 +116,7 @@ TEST_F(MainWindow, ALanguageChangeShowsTheStartPageInThatLanguage)
     EXPECT_FALSE(Control(IDC_MAIN_MENU3).IsWindowVisible());
 }
 
-TEST_F(MainWindow, MetersIgnoreSmallMovesAndTheMoviePaneKnowsItsOwner)
+TEST_F(MainWindow, MetersIgnoreSmallMoves)
 {
     Open();
     const auto& gauge = dynamic_cast<CGaugeStatic&>(*CWnd::FromHandle(Control(IDC_MAIN_GAUGE_B).Handle()));
@@ -124,10 +125,32 @@ TEST_F(MainWindow, MetersIgnoreSmallMovesAndTheMoviePaneKnowsItsOwner)
     EXPECT_EQ(gauge.GetValue(), 12);
     EXPECT_EQ(Control(IDC_MAIN_NAME_B).GetWindowText(), "RPM: 12.05");
     EXPECT_FALSE(window->ShowMeter(2, true));
+}
 
-    EXPECT_TRUE(window->ShowFlash(installation / L"help.swf", true, -1, 5));
+TEST_F(MainWindow, TheBannerPlaysWhenEnabled)
+{
+    const MovieStandIn control;
+    installation.Write(L"movies\\x.swf", "banner");
+    AppProfile().SetInt(kSettings, "SWFEnable", 1);
+    AppProfile().SetString(kSettings, "swffile", "\\movies\\x.swf");
+    Open();
+    EXPECT_EQ(control.Movies().at(0), "banner");
+    EXPECT_EQ(Place(IDC_SHOCKWAVEFLASH1), CRect(133, 40, 433, 90));
+}
+
+TEST_F(MainWindow, TheMoviePaneReplacesTheInformationBoxAndKnowsItsOwner)
+{
+    const MovieStandIn control;
+    Open();
+    window->m_editInfo.SetVisible(true);
+    EXPECT_TRUE(window->ShowFlash(installation.Write(L"help.swf", "help"), true, -1, 5));
+    EXPECT_EQ(Place(IDC_SHOCKWAVEFLASH1), Place(IDC_LIST_DTAT_SHOW));
+    EXPECT_FALSE(window->m_editInfo.IsWindowVisible());
+
     EXPECT_FALSE(window->ShowFlash({}, false, -1, 3));
+    EXPECT_TRUE(Control(IDC_SHOCKWAVEFLASH1).IsWindowVisible());
     EXPECT_TRUE(window->ShowFlash({}, false, -1, 0));
+    EXPECT_FALSE(Control(IDC_SHOCKWAVEFLASH1).IsWindowVisible());
 }
 
 TEST_F(MainWindow, TheTabsTheSplitterAndTheStatusBar)

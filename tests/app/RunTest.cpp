@@ -100,6 +100,13 @@ TEST_F(Diagnosis, AStartWaitsForTheOldProgramButNotForEver)
     EXPECT_TRUE(told);
 }
 
+TEST_F(Diagnosis, AReselectionSkipsTheBoxReset)
+{
+    vehicleChoices = {true};
+    window->ReselectVehicle();
+    EXPECT_EQ(TakeSteps(), "choose-afresh 500 make start 1000");
+}
+
 class FirstStart : public MainWindowTest
 {
     void SetUp() override {}

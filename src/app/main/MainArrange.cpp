@@ -97,12 +97,13 @@ void CVelmiraDlg::ApplyFonts(const MainLayout& layout)
     // The old fonts live until no button has them.
     const CFont old[] = {std::exchange(m_fontBottomButtons, HeavyFont(*this, -layout.bottomFont)),
                          std::exchange(m_fontExtraButtons, HeavyFont(*this, -layout.extraFont)),
-                         std::exchange(m_fontMenuButtons, HeavyFont(*this, -layout.menuFont))};
+                         std::exchange(m_fontMenuButtons, HeavyFont(*this, -layout.menuFont)),
+std::exchange(m_fontBarButtons, HeavyFont(*this, -layout.barFont))};
     SetFonts(m_btnBottom, m_fontBottomButtons);
     SetFonts(m_btnExtra, m_fontExtraButtons);
     SetFonts(m_btnMenu, m_fontMenuButtons);
-    m_btnMenu10.SetFont(m_fontMenuButtons.Get());
-    m_btnFixed.SetFont(m_fontMenuButtons.Get());
+    m_btnMenu10.SetFont(m_fontBarButtons.Get());
+    m_btnFixed.SetFont(m_fontBarButtons.Get());
 }
 
 void CVelmiraDlg::PlaceControls(const MainPlaces& places)
@@ -126,6 +127,18 @@ void CVelmiraDlg::PlaceControls(const MainPlaces& places)
 
     m_rcDataStream = places.dataStream;
     PlaceBarButtons();
+    FitDtcTitle();
+}
+
+// In a small window, or a wordy language, the title needs more than its place; there is room on both sides.
+void CVelmiraDlg::FitDtcTitle()
+{
+    CClientDC dc(m_stDtcTitle);
+    const auto font = dc.Select(m_fontLabels);
+    const CRect place = m_stDtcTitle.GetRectInParent();
+    const int lacking = dc.GetTextExtent(m_stDtcTitle.GetWideText()).cx - place.Width();
+    if (lacking > 0)
+        m_stDtcTitle.MoveWindow(place.Inflated(lacking / 2 + 1, 0));
 }
 
 void CVelmiraDlg::MoveSplitter(int dx, bool tracking)

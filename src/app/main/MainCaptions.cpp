@@ -37,6 +37,7 @@ bool CVelmiraDlg::LoadCaptions(const Path& library)
     m_stFuncSel.SetWindowText(text(IDT_FUNCTION_SELECTION));
     m_stDtcTitle.SetWindowText(text(IDT_TROUBLE_CODE_PANEL));
     m_stDataStream.SetWindowText(text(IDT_DATA_STREAM_PANEL));
+    FitDtcTitle();
     return true;
 }
 
@@ -49,7 +50,7 @@ void CVelmiraDlg::ApplyLanguage(int language, bool refillTree)
     if (m_pCurItem)
         m_pCurItem->RefreshView();
     SetBrandBackground();
-    Invalidate();
+    RedrawWindow(RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
 }
 
 void ResetDataStreamTitle(unsigned flags)

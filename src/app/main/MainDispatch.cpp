@@ -102,6 +102,8 @@ void CVelmiraDlg::NoteRequestType(int type)
 
 void CVelmiraDlg::HideMessageWindows()
 {
+    if (!m_bInitialized)
+        return;
     m_pMessageWnd->SetVisible(false);
     m_pTextBox->SetVisible(false);
     m_pInputBox->SetVisible(false);
@@ -118,8 +120,8 @@ void CVelmiraDlg::OnMenuRequest()
 
     // The diagnosis program may have named a vehicle type, which has a logo of its own.
     m_bAwaitFirstMenu = false;
-    if (m_skinLayout && IsLogoShown())
-        InvalidateRect(m_skinLayout->mainList);
+    if (IsLogoShown())
+        InvalidateLogo();
     UpdateWindow();
 }
 

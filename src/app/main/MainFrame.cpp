@@ -125,7 +125,7 @@ void CVelmiraDlg::OnLButtonDown(UINT, CPoint point)
 {
     if (IsOverLogo(point))
         OpenWebLink(kHomePageUrl);
-    else if (!IsZoomed())
+    else if (!IsZoomed() && DragDetect(m_hWnd, ClientToScreen(point))) // a mere click may become a double click
         SendMessage(WM_NCLBUTTONDOWN, HTCAPTION, ClientToScreen(point).ToParam());
 }
 

@@ -35,14 +35,16 @@ struct Growth
 void ChooseFonts(const Growth& grow, CSize client, MainLayout& layout)
 {
     constexpr int kSmallestMenuFont = 14;
+    constexpr int kLargestRowFont = 25; // the rows that stay 30 high would cut a larger one
     const auto height = [&](int design) {
         const double share = design / 22.0;
         return Trunc(design + 8 * share * grow.dy / 768 + 14 * share * grow.dx / 1024);
     };
     layout.largeFonts = client.cx >= 900 && client.cy >= 600;
     layout.bottomFont = height(22);
-    layout.extraFont = height(20);
+    layout.extraFont = std::min(height(20), kLargestRowFont);
     layout.menuFont = std::max(height(16), kSmallestMenuFont);
+    layout.barFont = std::min(layout.menuFont, kLargestRowFont);
 }
 
 std::vector<CRect> TwoColumns(const CRect& first, int columnStep, int count)

@@ -59,6 +59,7 @@ struct MainLayout
     int bottomFont = 0;
     int extraFont = 0;
     int menuFont = 0;
+    int barFont = 0; // Menu10 and the fixed button
 };
 
 // "border" is the width of the window's plain border, if it has one.

@@ -69,6 +69,7 @@ bool CVelmiraDlg::StartDiagnosisProgram()
 
     ApplyLanguageToDiagFolder(g_szDiagPath);
     m_bAwaitFirstMenu = true;
+    InvalidateLogo();
     m_treeVehicle.EnableWindow(false);
     m_treeVehicle.SetVisible(false);
     m_steps.pause(kStartPause);
@@ -84,6 +85,8 @@ bool CVelmiraDlg::MayStop(const std::function<bool()>& ask)
     const bool wasRunning = m_bRunning;
     m_phase = Phase::Asking;
     const bool stop = ask() || m_bRunning != wasRunning;
+    if (stop)
+        StopCountdown();
     m_phase = stop ? Phase::Stopping : Phase::Serving;
     return stop;
 }
@@ -97,7 +100,7 @@ void CVelmiraDlg::OnButtonExit()
     if (!MayStop(ask))
         return;
 
-    StopCountdown();
+    HideMessageWindows();
     CloseDiagnosisProgram(kClosePauseAtStop);
     ResetBoxUnderWaitBox(2);
     ResetMainWindow();
@@ -143,6 +146,7 @@ void CVelmiraDlg::RestartDiagnosis()
 HResult CVelmiraDlg::ResetBoxUnderWaitBox(int tries)
 {
     ShowWaitBox();
+    RedrawWindow(RDW_UPDATENOW | RDW_ALLCHILDREN);
     HResult result = m_steps.resetBox();
     while (FAILED(result) && --tries > 0)
         result = m_steps.resetBox();
@@ -168,7 +172,8 @@ void CVelmiraDlg::ChooseNextVehicle(bool restoreChoice)
     m_phase = Phase::Serving;
     SetWindowText(kMainCaption);
     SetBrandBackground();
-    ShowWindow(SW_RESTORE);
+    if (IsIconic())
+        ShowWindow(SW_RESTORE);
     if (m_bInitialized)
         StartChosenVehicle();
 }

@@ -93,6 +93,12 @@ bool CVelmiraDlg::IsLogoShown() const
     return !m_bAwaitFirstMenu && !m_editInfo.IsWindowVisible() && !m_flashPane.IsWindowVisible();
 }
 
+void CVelmiraDlg::InvalidateLogo()
+{
+    if (m_skinLayout)
+        InvalidateRect(m_skinLayout->mainList);
+}
+
 HBRUSH CVelmiraDlg::OnCtlColor(CDC& dc, CWindow control, UINT message)
 {
     const int id = control.GetDlgCtrlID();

@@ -277,6 +277,8 @@ LRESULT CVelmiraDlg::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
         return 0;
     case WM_NCACTIVATE:
         return DefWindowProc(message, wParam, -1);
+    case WM_QUERYDRAGICON:
+        return reinterpret_cast<LRESULT>(m_hDlgIcon);
     case WM_SETCURSOR:
         if (LOWORD(lParam) == HTCLIENT && IsOverLogo(ScreenToClient(CPoint::FromParam(GetMessagePos())))) {
             SetCursor(LoadCursorW(nullptr, IDC_HAND));

@@ -198,12 +198,14 @@ private:
     void SetBrandBackground();
     bool PaintSkinBackground(CDC& dc);
     bool IsLogoShown() const;
+    void InvalidateLogo();
 
     // MainArrange.cpp
     void CreateFonts();
     void ArrangeControls(CSize client);
     void ApplyFonts(const MainLayout& layout);
     void PlaceControls(const MainPlaces& places);
+    void FitDtcTitle();
 
     // MainFrame.cpp
     void InitFrame();
@@ -253,7 +255,7 @@ private:
     std::optional<CRect> m_rcSplitter; // as last drawn while it is dragged
     CImageList m_imageList;
     CFont m_fontListLarge, m_fontListSmall, m_fontLabels;
-    CFont m_fontBottomButtons, m_fontExtraButtons, m_fontMenuButtons;
+    CFont m_fontBottomButtons, m_fontExtraButtons, m_fontMenuButtons, m_fontBarButtons;
     CBrush m_brPanelLabel{RGB(255, 255, 0)};
     CBitmap m_background; // composed off screen; as large as the client area
 
