@@ -6,6 +6,7 @@
 #include "foundation/paths/Paths.h"
 #include "foundation/paths/ProgramPaths.h"
 #include "res/TextIds.h"
+#include "tests/support/GdiObjects.h"
 #include "tests/support/MainWindowTest.h"
 #include "tests/support/MovieStandIn.h"
 #include "tests/support/PrintGeometry.h"
@@ -62,6 +63,20 @@ TEST_F(MainWindow, TheControlsFollowTheLayout)
     EXPECT_EQ(DescribeFont(Control(IDC_BTN_EXIT_1).GetFont()).lfHeight, -17);
     window->ArrangeFixedLayout();
     EXPECT_EQ(Place(IDC_BTN_HW_REFRESH), CRect({215, 687}, {140, 60}));
+}
+
+TEST_F(MainWindow, LayingOutAgainLeavesNoFontOrBitmapBehind)
+{
+    OpenAt(800, 600);
+    const auto layOut = [&](int times) {
+        for (int i = times; i >= 0; --i) {
+            window->SendMessage(WM_SIZE, SIZE_RESTORED, MAKELPARAM(800 - 4 * i, 600));
+            window->RedrawWindow(RDW_UPDATENOW | RDW_ALLCHILDREN);
+        }
+        return CountGdiObjects();
+    };
+    const int before = layOut(1);
+    EXPECT_LT(layOut(30), before + 10); // the system caches a few of its own
 }
 
 TEST_F(MainWindow, ItsSizeAndStateOutliveTheRun)

@@ -5,6 +5,7 @@
 #include "app/main/VelmiraDlg.h"
 #include "document/VelmiraDoc.h"
 #include "foundation/paths/ProgramPaths.h"
+#include "platform/Maximize.h"
 #include "platform/Process.h"
 
 #include <algorithm>
@@ -43,7 +44,10 @@ void CVelmiraDlg::OpenAtSavedSize()
     // Also for a maximized window, which is restored to this size.
     RestoreWindowSize();
     CenterWindow();
-    ShowWindow(AppProfile().GetInt(kSizeSection, "ZOOMED", 1) ? SW_SHOWMAXIMIZED : SW_SHOW);
+    if (AppProfile().GetInt(kSizeSection, "ZOOMED", 1))
+        OpenMaximized(*this);
+    else
+        SetVisible(true);
 }
 
 void CVelmiraDlg::RestoreWindowSize()
