@@ -98,7 +98,7 @@ void CVelmiraDlg::ApplyFonts(const MainLayout& layout)
     const CFont old[] = {std::exchange(m_fontBottomButtons, HeavyFont(*this, -layout.bottomFont)),
                          std::exchange(m_fontExtraButtons, HeavyFont(*this, -layout.extraFont)),
                          std::exchange(m_fontMenuButtons, HeavyFont(*this, -layout.menuFont)),
-std::exchange(m_fontBarButtons, HeavyFont(*this, -layout.barFont))};
+                         std::exchange(m_fontBarButtons, HeavyFont(*this, -layout.barFont))};
     SetFonts(m_btnBottom, m_fontBottomButtons);
     SetFonts(m_btnExtra, m_fontExtraButtons);
     SetFonts(m_btnMenu, m_fontMenuButtons);
