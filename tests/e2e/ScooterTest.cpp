@@ -1,5 +1,8 @@
-// One diagnosis of the sample scooter. This is also the tour that scripts/run plays where there is no display.
+// The sample scooter and its data. The first test is also the tour that scripts/run plays where there is no display.
 #include "platform/Text.h"
+#include "res/dialogs/CarType.h"
+#include "res/dialogs/DtcLookup.h"
+#include "res/dialogs/Graph.h"
 #include "res/dialogs/InputBox.h"
 #include "res/dialogs/Main.h"
 #include "res/dialogs/TextWindow.h"
@@ -9,6 +12,8 @@
 #include <gtest/gtest.h>
 
 namespace {
+
+using Texts = std::vector<std::string>;
 
 class Scooter : public testing::Test
 {
@@ -32,6 +37,86 @@ protected:
         if (picture)
             Look(picture);
         box[IDOK].Click();
+    }
+
+    void ExpectColumn(int list, int column, const Texts& texts)
+    {
+        const auto shown = [&] { return kavro.Main()[list].Column(column); };
+        Eventually([&] { return shown() == texts; });
+        EXPECT_EQ(shown(), texts);
+    }
+
+    void GoBack()
+    {
+        kavro.ChooseMenu("Back");
+        kavro.MenuButton("Live data");
+    }
+
+    void CodeLibrary()
+    {
+        kavro.StartScreen()[IDC_START_DTC_LOOKUP].Click();
+        const RemoteWindow lookup = AwaitDialog({IDC_LOOKUP_CODE, IDC_LOOKUP_CATEGORY});
+        EXPECT_TRUE(Eventually([&] { return lookup[IDC_LOOKUP_CATEGORY].SendMessage(CB_GETCOUNT) == 2; }));
+        Look("code-lookup");
+        lookup.PostMessage(WM_COMMAND, IDCANCEL);
+        lookup.AwaitHidden();
+    }
+
+    void TroubleCodes()
+    {
+        kavro.ChooseMenu("Trouble codes");
+        ExpectColumn(IDC_MAIN_DTC_LIST, 0, {"P0562", "P0115", "P0135", "C0035"});
+        Look("trouble-codes");
+        GoBack();
+
+        kavro.ChooseMenu("Clear");
+        Accept("Clear the trouble codes?", "question");
+        Accept("until it is repaired: P0562");
+        kavro.ChooseMenu("Stored");
+        Accept("no such codes");
+    }
+
+    void LiveValues()
+    {
+        constexpr int kBatteryRow = 2;
+        constexpr int kThrottleSensorRow = 4;
+        constexpr int kOxygenRow = 13;
+        const RemoteWindow list = kavro.Main()[IDC_MAIN_STREAM_LIST];
+
+        kavro.ChooseMenu("Live data");
+        list.ClickRow(kThrottleSensorRow);
+        EXPECT_TRUE(Eventually([&] { return kavro.Main()[IDC_MAIN_INFO].Text().find("0.5 ~ 4.5") != std::string::npos; }));
+        EXPECT_TRUE(Eventually([&] { return ParseInt(list.Cell(0, 1)) > 4000; })) << "the engine never sped up";
+        EXPECT_LT(ParseDouble(list.Cell(kBatteryRow, 1)), 12.5);
+        Look("live-data");
+
+        list.ClickIcon(0);
+        const RemoteWindow graph = AwaitDialog({IDC_GRAPH_EXIT, IDC_GRAPH_MODE});
+        list.ClickIcon(kOxygenRow);
+        EXPECT_TRUE(Eventually([&] { return ParseInt(list.Cell(0, 1)) < 7000 && ParseInt(list.Cell(1, 1)) > 50; }));
+        Look("graph");
+        graph[IDC_GRAPH_EXIT].Click();
+        GoBack();
+
+        kavro.ChooseMenu("Choose values");
+        kavro.MenuButton("OK");
+        Look("selection");
+        kavro.ChooseMenu("OK");
+        ExpectColumn(IDC_MAIN_STREAM_LIST, 2, {"rpm", "km/h", "V", "%"});
+        GoBack();
+
+        kavro.ChooseMenu("Freeze frame");
+        ExpectColumn(IDC_MAIN_STREAM_LIST, 2, {"V", "rpm", "km/h", "%", "%", "°C"});
+        GoBack();
+    }
+
+    void ActuatorTests()
+    {
+        kavro.ChooseMenu("Actuator tests");
+        kavro.ChooseMenu("Fuel pump");
+        EXPECT_TRUE(Eventually([&] { return kavro.Main()[IDC_MAIN_STREAM_LIST].Cell(0, 1) == "0"; })) << "no stall";
+        Look("actuator-tests");
+        kavro.ChooseMenu("Exit");
     }
 
     void ServiceFunctions()
@@ -69,19 +154,37 @@ TEST_F(Scooter, IsDiagnosedAndServiced)
     kavro.Launch();
     kavro.StartScreen();
     Look("start-screen");
+    CodeLibrary();
     kavro.ChooseVersion();
     kavro.MenuButton("Live data");
     Look("menu");
 
-    kavro.ChooseMenu("Clear");
-    Accept("Clear the trouble codes?", "question");
-    Accept("until it is repaired: P0562");
+    TroubleCodes();
+    LiveValues();
+    ActuatorTests();
     ServiceFunctions();
 
     kavro.MenuButton("Live data");
     kavro.ChooseMenu("Back");
     Accept("Disconnect");
     kavro.Exit();
+}
+
+TEST_F(Scooter, SpeaksRussianAndWaitsForTheCountdown)
+{
+    kavro.installation.UseLanguage(LANGUAGE_RU);
+    kavro.StartScooter();
+    Look("russian-menu");
+    kavro.ChooseMenu("Текущие");
+    ExpectColumn(IDC_MAIN_DTC_LIST, 1, {"Низкое напряжение сети"});
+    kavro.Main()[IDC_MAIN_MENU10].Click();
+
+    kavro.ChooseMenu("Обслуживание");
+    kavro.ChooseMenu("Обучение дросселя");
+    Accept("Двигатель заглушён");
+    kavro.TextBox("Не трогайте ручку газа.\n1");
+    Look("russian-countdown");
+    Accept("Закрытое положение записано.");
 }
 
 } // namespace
