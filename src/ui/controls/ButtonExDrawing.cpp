@@ -175,7 +175,7 @@ void CButtonEx::DrawCaption(CDC& dc, const CRect& rect, COLORREF color) const
     const std::wstring text = GetWideText();
     dc.SetBkMode(TRANSPARENT);
     dc.SetTextColor(color);
-    if (dc.GetTextExtent(text).cx <= rect.Width()) {
+    if (text.find(L'\n') == std::wstring::npos && dc.GetTextExtent(text).cx <= rect.Width()) {
         dc.DrawText(text, rect, DT_CENTER | DT_VCENTER | DT_SINGLELINE);
         return;
     }
