@@ -85,7 +85,8 @@ protected:
 
         kavro.ChooseMenu("Live data");
         list.ClickRow(kThrottleSensorRow);
-        EXPECT_TRUE(Eventually([&] { return kavro.Main()[IDC_MAIN_INFO].Text().find("0.5 ~ 4.5") != std::string::npos; }));
+        EXPECT_TRUE(
+            Eventually([&] { return kavro.Main()[IDC_MAIN_INFO].Text().find("0.5 ~ 4.5") != std::string::npos; }));
         EXPECT_TRUE(Eventually([&] { return ParseInt(list.Cell(0, 1)) > 4000; })) << "the engine never sped up";
         EXPECT_LT(ParseDouble(list.Cell(kBatteryRow, 1)), 12.5);
         Look("live-data");
