@@ -89,6 +89,7 @@ TEST(Diagnosis, IsServedFromStartUpToExit)
     kavro.Request(SPT_DIAGNOSIC_RUNNING);
     const auto isBoxInfo = [](const std::string& line) { return line.starts_with("box") && line.size() == 3 + 44 * 3; };
     EXPECT_EQ(std::ranges::count_if(kavro.Transcript(), isBoxInfo), 1);
+    EXPECT_EQ(kavro.Transcript().back(), "start");
 
     AnswerMenu(kavro);
     AnswerBoxes(kavro);

@@ -82,12 +82,13 @@ void KavroDriver::Launch()
     EXPECT_TRUE(m_process) << "Kavro.exe did not start";
 }
 
+// The start command is not waited for: on a busy machine it may be posted before there is a window for it.
 void KavroDriver::ChooseVersion()
 {
-    const auto starts = [this] { return std::ranges::count(Transcript(), "start"); };
-    const auto before = starts();
-    StartScreen()[IDC_START_VERSION1].Click();
-    EXPECT_TRUE(Eventually([&] { return starts() > before; })) << "the diagnosis did not start";
+    const RemoteWindow version = StartScreen()[IDC_START_VERSION1];
+    EXPECT_TRUE(Eventually([] { return !FindDiagnoseWindow(); })) << "the last diagnosis program still runs";
+    version.Click();
+    AwaitWindow("the diagnosis program", [] { return RemoteWindow(FindDiagnoseWindow()); });
 }
 
 void KavroDriver::StartScooter()
@@ -98,13 +99,11 @@ void KavroDriver::StartScooter()
     TakeAnswers();
 }
 
-// The start command is not waited for: on a busy machine it may be posted before there is a window for it.
 void KavroDriver::StartScripted()
 {
     SetVehicleSetting("Scripted", 1);
     Launch();
-    StartScreen()[IDC_START_VERSION1].Click();
-    AwaitWindow("the diagnosis program", [] { return RemoteWindow(FindDiagnoseWindow()); });
+    ChooseVersion();
 }
 
 void KavroDriver::Stop()

@@ -38,7 +38,7 @@ public:
     Path VersionFolder() const { return installation / L"Car\\Motor\\QUENTARA\\V1.0"; }
 
     void Launch();
-    void ChooseVersion(); // on the start screen; returns when the diagnosis program has got its start command
+    void ChooseVersion(); // on the start screen; returns when the diagnosis program is there
     void StartScooter();  // both, and up to the scooter's main menu
     void StartScripted(); // with a diagnosis program that sends only what Request gives it
     void Stop();          // the close button and its question; returns at the start screen
