@@ -1,7 +1,7 @@
 # The build lays its files out in two pristine trees, which the tests copy from:
 #   stage/product   what a workshop installs
 #   stage/demo      what the demo adds to it
-# and then brings "dist" (the product) or "demo" (both) up to date.
+# and then brings "dist" (the product, also as a zip) or "demo" (both) up to date.
 set(KAVRO_PRODUCT ${CMAKE_BINARY_DIR}/stage/product)
 set(KAVRO_DEMO ${CMAKE_BINARY_DIR}/stage/demo)
 file(MAKE_DIRECTORY ${KAVRO_PRODUCT} ${KAVRO_DEMO})
@@ -27,8 +27,11 @@ if(KAVRO_DEVELOPMENT)
         VERBATIM)
 else()
     add_custom_target(installation ALL
-        COMMAND ${CMAKE_COMMAND} -E rm -rf ${CMAKE_BINARY_DIR}/dist
-        COMMAND ${CMAKE_COMMAND} -E copy_directory ${KAVRO_PRODUCT} ${CMAKE_BINARY_DIR}/dist
+        COMMAND ${CMAKE_COMMAND} -E rm -rf dist
+        COMMAND ${CMAKE_COMMAND} -E copy_directory ${KAVRO_PRODUCT} dist
+        COMMAND ${CMAKE_COMMAND} -E chdir dist ${CMAKE_COMMAND} -E tar cf ../Kavro-${PROJECT_VERSION}.zip --format=zip
+                Kavro.exe Config
+        WORKING_DIRECTORY ${CMAKE_BINARY_DIR}
         VERBATIM)
 endif()
 add_dependencies(installation stage)

@@ -43,3 +43,11 @@ TEST(DataTool, EveryFormReadsBackFromAnArchive)
         }
     }
 }
+
+TEST(DataTool, ATranslationHasTheIdsOfItsModel)
+{
+    const std::vector<SourceText> model = {{.id = 1}, {.id = 2}};
+    EXPECT_NO_THROW(RequireSameIds({{.id = 2}, {.id = 1}}, "a.txt", model));
+    EXPECT_THROW(RequireSameIds({{.id = 1}}, "a.txt", model), DataError);
+    EXPECT_THROW(RequireSameIds({{.id = 1}, {.id = 2}, {.id = 3}}, "a.txt", model), DataError);
+}

@@ -24,6 +24,7 @@ constexpr char kUsage[] = R"(usage: kavro-data <command> <output> <input>... [op
 
   --language XX   the suffix of the language whose code page the texts get (EN)
   --format F      plain, wcx2 or wcx5 (plain)
+  --same-ids FILE library: fail unless the ids are those of this English source
   --enciphered    archive: encipher the members that are compiled
   --keys FILE     a Config.ini whose section [Keys] overrides the built-in keys)";
 
@@ -33,6 +34,7 @@ struct Options
     std::string language = "EN";
     LibraryFormat format = LibraryFormat::Plain;
     bool enciphered = false;
+    std::string sameIds;
 };
 
 std::string ReadFile(const std::string& path)
@@ -79,7 +81,10 @@ const std::string& OnlyInput(const Options& options)
 
 ByteVector MakeLibrary(const Options& options)
 {
-    return WriteTextLibrary(ReadSource(OnlyInput(options), options.language), options.format, false);
+    const std::vector<SourceText> texts = ReadSource(OnlyInput(options), options.language);
+    if (!options.sameIds.empty())
+        RequireSameIds(texts, OnlyInput(options), ReadSource(options.sameIds, "EN"));
+    return WriteTextLibrary(texts, options.format, false);
 }
 
 ByteVector MakeArchive(const Options& options)
@@ -165,6 +170,8 @@ Options ParseOptions(std::span<const std::string> words)
             options.language = words[++i];
         else if (words[i] == "--format" && hasValue)
             options.format = Choose(formats, words[++i]);
+        else if (words[i] == "--same-ids" && hasValue)
+            options.sameIds = words[++i];
         else if (words[i] == "--keys" && hasValue)
             ApplyKeys(words[++i]);
         else

@@ -4,6 +4,7 @@
 
 #include <iconv.h>
 
+#include <algorithm>
 #include <charconv>
 #include <set>
 #include <sstream>
@@ -101,4 +102,20 @@ std::vector<SourceText> ParseTextSource(std::string_view source, const std::stri
         }
     }
     return texts;
+}
+
+void RequireSameIds(const std::vector<SourceText>& texts, const std::string& fileName,
+                    const std::vector<SourceText>& model)
+{
+    std::string faults;
+    const auto noteAbsent = [&](const auto& from, const auto& in, const char* fault) {
+        for (const SourceText& text : from) {
+            if (std::ranges::find(in, text.id, &SourceText::id) == in.end())
+                faults += Format("%s: id %u is %s\n", fileName.c_str(), text.id, fault);
+        }
+    };
+    noteAbsent(model, texts, "missing");
+    noteAbsent(texts, model, "surplus");
+    if (!faults.empty())
+        throw DataError(TrimText(faults));
 }

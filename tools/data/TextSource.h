@@ -30,5 +30,9 @@ struct SourceText
 // Throws a DataError that names file and line.
 std::vector<SourceText> ParseTextSource(std::string_view source, const std::string& fileName, unsigned codePage);
 
+// Throws a DataError that names the ids which a translation lacks, or has beyond its model.
+void RequireSameIds(const std::vector<SourceText>& texts, const std::string& fileName,
+                    const std::vector<SourceText>& model);
+
 // Nothing when the code page lacks a character, or the text is not UTF-8.
 std::optional<std::string> FromUtf8(std::string_view text, unsigned codePage);
