@@ -134,6 +134,12 @@ bool RenameFile(const Path& from, const Path& to)
                        MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH);
 }
 
+bool RenameAtNextBoot(const Path& from, const Path& to)
+{
+    return MoveFileExW(SystemPath(from).c_str(), SystemPath(to).c_str(),
+                       MOVEFILE_REPLACE_EXISTING | MOVEFILE_DELAY_UNTIL_REBOOT);
+}
+
 bool RemoveFile(const Path& path)
 {
     return DeleteFileW(SystemPath(path).c_str());
@@ -203,6 +209,11 @@ bool File::WriteAt(std::uint64_t offset, Bytes bytes)
     DWORD written = 0;
     return WriteFile(Handle(), bytes.data(), static_cast<DWORD>(bytes.size()), &written, &position) &&
            written == bytes.size();
+}
+
+bool File::SetWriteTime(const FILETIME& time)
+{
+    return SetFileTime(Handle(), nullptr, nullptr, &time);
 }
 
 bool File::Flush()

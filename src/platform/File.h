@@ -38,6 +38,7 @@ bool WriteWholeFile(const Path& path, std::string_view content);
 bool CopyWholeFile(const Path& from, const Path& to); // in the same way
 
 bool RenameFile(const Path& from, const Path& to); // replaces an existing file in one step
+bool RenameAtNextBoot(const Path& from, const Path& to);
 bool RemoveFile(const Path& path);
 bool MakeFolders(const Path& folder); // with its parents; true when it exists afterwards
 bool RemoveTree(const Path& folder);  // a link is removed, never followed
@@ -64,6 +65,7 @@ public:
     std::optional<std::string> ReadAt(std::uint64_t offset, std::size_t count) const;
     bool WriteAt(std::uint64_t offset, Bytes bytes);
     bool Append(Bytes bytes) { return WriteAt(Size(), bytes); }
+    bool SetWriteTime(const FILETIME& time);
     bool Flush();
 
 private:

@@ -1,9 +1,9 @@
 // kavro-box: a simulated vehicle-interface box on a pseudo-terminal.
 #include "tools/box/BoxModel.h"
 #include "tools/box/Terminal.h"
+#include "tools/control/ControlFolder.h"
 
 #include <csignal>
-#include <fstream>
 #include <iomanip>
 #include <iostream>
 #include <sstream>
@@ -39,72 +39,24 @@ constexpr auto kIdleTime = 400ms;
 
 volatile std::sig_atomic_t g_signalled = 0;
 
-// The files through which a test sets and sees the box. Without a folder it does nothing.
-class ControlFolder
-{
-public:
-    explicit ControlFolder(fs::path folder) : m_folder(std::move(folder)) {}
-    ~ControlFolder() { Remove("state"); }
-
-    bool SaysStop() const { return !m_folder.empty() && (!Has(".") || Has("stop")); }
-
-    void TakeSettings(BoxModel& box) const
+    void Publish(const ControlFolder& control, const BoxModel::State& state)
     {
-        if (!Has("settings"))
-            return;
-        std::ifstream file(m_folder / "settings");
-        for (std::string line; std::getline(file, line);) {
-            if (!box.Set(line))
-                std::cerr << "kavro-box: unknown setting " << line << '\n';
-        }
-        Remove("settings");
-    }
-
-    void Publish(const BoxModel::State& state) const
-    {
-        if (m_folder.empty())
-            return;
         std::ostringstream frames;
         frames << std::hex << std::uppercase << std::setfill('0');
         for (const BoxModel::Data& frame : state.frames) {
             for (const std::uint8_t& byte : frame)
                 frames << std::setw(2) << int{byte} << (&byte == &frame.back() ? '\n' : ' ');
         }
-        Write("frames", frames.str());
+        control.Write("frames", frames.str());
         for (const auto& [area, content] : state.flashed)
-            Write("area-" + std::to_string(area) + ".bin", {content.begin(), content.end()});
-        Write("program.bin", {state.program.begin(), state.program.end()});
+            control.Write("area-" + std::to_string(area) + ".bin", {content.begin(), content.end()});
+        control.Write("program.bin", {state.program.begin(), state.program.end()});
 
         std::ostringstream numbers;
         numbers << "make=" << state.make << "\narea=" << state.area << "\nresets=" << state.resets
                 << "\nrefused=" << state.refused << '\n';
-        Write("state", numbers.str());
+        control.Write("state", numbers.str());
     }
-
-private:
-    bool Has(const char* name) const
-    {
-        std::error_code error;
-        return !m_folder.empty() && fs::exists(m_folder / name, error);
-    }
-
-    void Remove(const char* name) const
-    {
-        std::error_code error;
-        if (!m_folder.empty())
-            fs::remove(m_folder / name, error);
-    }
-
-    // In one step, so that a reader never sees half a file.
-    void Write(const std::string& name, const std::string& content) const
-    {
-        std::error_code error;
-        std::ofstream(m_folder / "next", std::ios::binary) << content;
-        fs::rename(m_folder / "next", m_folder / name, error);
-    }
-
-    fs::path m_folder;
-};
 
 // A pseudo-terminal delivers at once, so the time the request would have spent on the line is added here.
 void SendPaced(Terminal& terminal, const BoxModel::Data& reply, std::size_t requestSize,
@@ -130,7 +82,7 @@ void Serve(BoxModel& box, Terminal& terminal, const fs::path& ports, const Contr
 
     while (!g_signalled && fs::exists(ports, error) && !control.SaysStop()) {
         const std::optional<std::uint8_t> byte = terminal.Read(20ms);
-        control.TakeSettings(box);
+        control.TakeSettings(std::bind_front(&BoxModel::Set, &box));
 
         const std::size_t before = seen();
         BoxModel::Data reply;
@@ -142,7 +94,7 @@ void Serve(BoxModel& box, Terminal& terminal, const fs::path& ports, const Contr
         }
 
         if (seen() != before)
-            control.Publish(state); // ahead of the reply, so that whoever has the reply also finds the state
+            Publish(control, state); // ahead of the reply, so that whoever has the reply also finds the state
         if (box.settings.unplugAt > 0 && std::ssize(state.frames) >= box.settings.unplugAt)
             terminal.Unplug();
         if (!reply.empty())
@@ -182,8 +134,8 @@ int main(int argc, char** argv)
         return 1;
     }
     const ControlFolder control(folder);
-    control.TakeSettings(box);
-    control.Publish(box.GetState());
+    control.TakeSettings(std::bind_front(&BoxModel::Set, &box));
+    Publish(control, box.GetState());
     Serve(box, terminal, link.parent_path(), control);
     return 0;
 }

@@ -6,6 +6,7 @@
 #include "app/HelpLinks.h"
 #include "app/main/VelmiraDlg.h"
 #include "app/start/StartLayout.h"
+#include "app/start/UpdateCheck.h"
 #include "foundation/library/TextLookup.h"
 #include "foundation/paths/ProgramPaths.h"
 #include "platform/Maximize.h"
@@ -13,6 +14,7 @@
 #include "records/dtc/DlgDtcLookup.h"
 #include "res/dialogs/CarType.h"
 #include "res/TextIds.h"
+#include "upgrade/dialog/DlgNetUpgrade.h"
 
 namespace {
 
@@ -79,6 +81,8 @@ bool CDlgCarType::OnCmdMsg(Command& command)
         {IDC_START_VERSION1, IDC_START_VERSION5, BN_CLICKED, &CDlgCarType::SelectCarVersion},
         {IDC_START_DTC_LOOKUP, BN_CLICKED, &CDlgCarType::OnDtcLookup},
         {IDC_START_CONNECTOR, BN_CLICKED, &CDlgCarType::OnConnectorLocation},
+        {IDC_START_SOFTWARE_UPGRADE, BN_CLICKED, &CDlgCarType::OnSoftwareUpgrade},
+        {IDC_START_HARDWARE_UPGRADE, BN_CLICKED, &CDlgCarType::OnHardwareUpgrade},
         {IDC_START_SETTING, BN_CLICKED, &CDlgCarType::OnSetting},
         {IDC_START_HELP, BN_CLICKED, &CDlgCarType::OnHelp},
     };
@@ -108,6 +112,8 @@ bool CDlgCarType::OnInitDialog()
     if (WasZoomed())
         OpenMaximized(*this);
     SetForegroundWindow(m_hWnd);
+    if (!std::exchange(g_bUpdateCheckStarted, true))
+        m_updateCheck.Start(std::bind_front(CheckPcUpdateThread, CWindow(m_hWnd)), THREAD_PRIORITY_BELOW_NORMAL);
     return true;
 }
 
@@ -176,6 +182,23 @@ void CDlgCarType::OnConnectorLocation()
     CDlgDtcLookup lookup(this, GetBrandPath(), GetBrandDisplayName());
     lookup.SetConnectorMode();
     lookup.DoModal();
+}
+
+void CDlgCarType::OnSoftwareUpgrade()
+{
+    if (g_bSoftwareUpgradeOpen.exchange(true))
+        return;
+    CDlgNetUpgrade(UpgradeMode::Program).DoModal();
+    g_bSoftwareUpgradeOpen = false;
+
+    // An upgrade adds versions and prunes others.
+    m_choice.brands = ScanBrandFolders();
+    SelectEditionBrand();
+}
+
+void CDlgCarType::OnHardwareUpgrade()
+{
+    CDlgNetUpgrade(UpgradeMode::Firmware).DoModal();
 }
 
 void CDlgCarType::OnSetting()

@@ -6,6 +6,7 @@
 
 #include "app/start/ProclaimPane.h"
 #include "foundation/paths/VehicleFolders.h"
+#include "platform/Worker.h"
 #include "ui/controls/LabelStatic.h"
 #include "ui/dialogs/ResizingDialog.h"
 
@@ -65,6 +66,8 @@ private:
     void OnHelp();
     void OnDtcLookup();
     void OnConnectorLocation();
+    void OnSoftwareUpgrade();
+    void OnHardwareUpgrade();
     void OnSetting();
 
     BrandFolder SelectedBrand() const;
@@ -96,4 +99,5 @@ private:
     std::array<CShockwaveFlash, kBrandNames.size()> m_flashBrands;
     CShockwaveFlash m_flashSpare;
     CProclaimPane m_proclaim;
+    Worker m_updateCheck;
 };

@@ -13,6 +13,8 @@ constexpr std::pair<const char*, CipherKey CipherKeys::*> kKeySettings[] = {
     {"DirectoryKey", &CipherKeys::directory},
     {"TextKey", &CipherKeys::text},
     {"FileKey", &CipherKeys::file},
+    {"LongFrameKey", &CipherKeys::longFrame},
+    {"ShortFrameKey", &CipherKeys::shortFrame},
 };
 
 constexpr std::pair<const char*, std::uint8_t CipherKeys::*> kWindowSettings[] = {

@@ -1,5 +1,5 @@
-// The cipher keys and scrambling positions that the program shares with the tools that write its data.
-// Each has a built-in value that the section [Keys] of Config.ini can override.
+// The cipher keys and scrambling positions that the program shares with the tools that write its data
+// and with the upgrade server. Each has a built-in value that the section [Keys] of Config.ini can override.
 #pragma once
 
 #include "foundation/cipher/Ciphers.h"
@@ -22,6 +22,8 @@ struct CipherKeys
     CipherKey directory = KeyFromText("kv/dir:7Qm2xLp9e"); // the entries of DAT.LIB
     CipherKey text = KeyFromText("kv/txt:Zr4Hc81wN");      // the fields of an enciphered library
     CipherKey file = KeyFromText("kv/fil:u6TgB3yKd");      // whole files: help movies and packages
+    CipherKey longFrame = KeyFromText("KV73019465820417");  // the upgrade server's frames of 712 bytes
+    CipherKey shortFrame = KeyFromText("5082746193350871"); // and those of 558
 
     // Where the three scrambling windows of a "WCX" 5 library start in its inverted table.
     std::uint8_t idWindow = 23;

@@ -1,0 +1,159 @@
+#include "platform/Socket.h"
+
+#include <winsock2.h>
+
+#include <bit>
+
+namespace {
+
+class Winsock
+{
+public:
+    Winsock() : m_started(WSAStartup(kVersion, &m_granted) == 0) {}
+    Winsock(const Winsock&) = delete;
+    Winsock& operator=(const Winsock&) = delete;
+
+    ~Winsock()
+    {
+        if (m_started)
+            WSACleanup();
+    }
+
+    explicit operator bool() const { return m_started && m_granted.wVersion == kVersion; }
+
+private:
+    static constexpr WORD kVersion = MAKEWORD(1, 1);
+
+    WSADATA m_granted{};
+    bool m_started;
+};
+
+sockaddr SystemAddress(const Endpoint& endpoint)
+{
+    sockaddr_in address{.sin_family = AF_INET, .sin_port = htons(endpoint.port)};
+    address.sin_addr.s_addr = htonl(endpoint.address);
+    return std::bit_cast<sockaddr>(address);
+}
+
+} // namespace
+
+std::optional<std::uint32_t> ParseAddress(const std::string& dotted)
+{
+    const unsigned long address = dotted.empty() ? INADDR_NONE : inet_addr(dotted.c_str());
+    return address == INADDR_NONE ? std::nullopt : std::optional<std::uint32_t>(ntohl(address));
+}
+
+std::optional<std::uint32_t> ResolveHost(const std::string& name)
+{
+    const Winsock winsock;
+    const hostent* const host = winsock ? gethostbyname(name.c_str()) : nullptr;
+    if (!host || host->h_addrtype != AF_INET || host->h_length < 4 || !host->h_addr_list[0])
+        return std::nullopt;
+    return ByteReader(AsBytes({host->h_addr_list[0], 4})).U32BE();
+}
+
+struct Socket::Open
+{
+    Winsock winsock;
+    SOCKET handle = INVALID_SOCKET;
+};
+
+void Socket::Closer::operator()(Open* open) const
+{
+    if (open->handle != INVALID_SOCKET)
+        closesocket(open->handle);
+    delete open;
+}
+
+Socket::Socket(Kind kind, std::stop_token stop) : m_open(new Open), m_stop(std::move(stop))
+{
+    if (m_open->winsock)
+        m_open->handle = socket(AF_INET, kind == Kind::Stream ? SOCK_STREAM : SOCK_DGRAM, 0);
+
+    // It never blocks, so that all waiting is done in WaitUntil; nor does a started program keep it open.
+    u_long nonBlocking = 1;
+    if (m_open->handle == INVALID_SOCKET || ioctlsocket(m_open->handle, FIONBIO, &nonBlocking) != 0)
+        Close();
+    else
+        SetHandleInformation(reinterpret_cast<HANDLE>(m_open->handle), HANDLE_FLAG_INHERIT, 0);
+}
+
+void Socket::SetTimeouts(Timeout send, Timeout receive)
+{
+    m_sendTimeout = send;
+    m_receiveTimeout = receive;
+}
+
+bool Socket::Bind(const Endpoint& local)
+{
+    if (!m_open)
+        return Fail(WSAENOTSOCK);
+    const sockaddr address = SystemAddress(local);
+    return bind(m_open->handle, &address, sizeof address) == 0 || Fail(WSAGetLastError());
+}
+
+bool Socket::Connect(const Endpoint& remote)
+{
+    if (!m_open)
+        return Fail(WSAENOTSOCK);
+    const sockaddr address = SystemAddress(remote);
+    if (connect(m_open->handle, &address, sizeof address) == 0)
+        return true;
+    const int error = WSAGetLastError();
+    return error == WSAEWOULDBLOCK ? WaitUntil(Ready::ToWrite, m_sendTimeout) : Fail(error);
+}
+
+bool Socket::Send(Bytes bytes)
+{
+    while (!bytes.empty()) {
+        if (!WaitUntil(Ready::ToWrite, m_sendTimeout))
+            return false;
+        const int sent = send(m_open->handle, AsText(bytes).data(), static_cast<int>(bytes.size()), 0);
+        if (sent >= 0)
+            bytes = bytes.subspan(sent);
+        else if (const int error = WSAGetLastError(); error != WSAEWOULDBLOCK)
+            return Fail(error);
+    }
+    return true;
+}
+
+std::optional<std::size_t> Socket::Receive(MutableBytes buffer, Timeout limit)
+{
+    if (!WaitUntil(Ready::ToRead, limit))
+        return std::nullopt;
+    const int count = recv(m_open->handle, reinterpret_cast<char*>(buffer.data()), static_cast<int>(buffer.size()), 0);
+    if (count >= 0)
+        return count;
+    Fail(WSAGetLastError());
+    return std::nullopt;
+}
+
+bool Socket::WaitUntil(Ready ready, Timeout limit)
+{
+    constexpr timeval kBetweenStopChecks{.tv_usec = 100'000};
+    if (!m_open)
+        return Fail(WSAENOTSOCK);
+
+    const auto end = std::chrono::steady_clock::now() + limit;
+    while (!m_stop.stop_requested()) {
+        fd_set wanted{1, {m_open->handle}};
+        fd_set failed = wanted; // this is how a refused connection is reported
+        const bool reads = ready == Ready::ToRead;
+        if (select(0, reads ? &wanted : nullptr, reads ? nullptr : &wanted, reads ? nullptr : &failed,
+                   &kBetweenStopChecks) < 0)
+            return Fail(WSAGetLastError());
+        if (!reads && failed.fd_count > 0)
+            return Fail(WSAECONNREFUSED);
+        if (wanted.fd_count > 0)
+            return true;
+        if (std::chrono::steady_clock::now() >= end)
+            return Fail(WSAETIMEDOUT);
+    }
+    return Fail(WSAEINTR);
+}
+
+bool Socket::Fail(int error)
+{
+    m_lastError = error;
+    return false;
+}

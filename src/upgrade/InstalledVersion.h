@@ -1,0 +1,6 @@
+// The version that the settings record.
+#pragma once
+
+#include "upgrade/Version.h"
+
+Version GetInstalledVersion();
