@@ -130,7 +130,7 @@ std::optional<std::size_t> Socket::Receive(MutableBytes buffer, Timeout limit)
 
 bool Socket::WaitUntil(Ready ready, Timeout limit)
 {
-    constexpr timeval kBetweenStopChecks{.tv_usec = 100'000};
+    constexpr long kMicrosecondsBetweenStopChecks = 100'000;
     if (!m_open)
         return Fail(WSAENOTSOCK);
 
@@ -138,9 +138,10 @@ bool Socket::WaitUntil(Ready ready, Timeout limit)
     while (!m_stop.stop_requested()) {
         fd_set wanted{1, {m_open->handle}};
         fd_set failed = wanted; // this is how a refused connection is reported
+        timeval slice{.tv_usec = kMicrosecondsBetweenStopChecks};
         const bool reads = ready == Ready::ToRead;
         if (select(0, reads ? &wanted : nullptr, reads ? nullptr : &wanted, reads ? nullptr : &failed,
-                   &kBetweenStopChecks) < 0)
+                   &slice) < 0)
             return Fail(WSAGetLastError());
         if (!reads && failed.fd_count > 0)
             return Fail(WSAECONNREFUSED);

@@ -2,6 +2,7 @@
 #include "upgrade/dialog/DlgNetUpgrade.h"
 
 #include "foundation/paths/ProgramPaths.h"
+#include "platform/Text.h"
 #include "res/dialogs/NetUpgrade.h"
 #include "ui/textwindow/MessageBoxes.h"
 #include "upgrade/packages/SoftwareUpgrade.h"
@@ -159,9 +160,9 @@ void CDlgNetUpgrade::OnCancel()
 
 HResult CDlgNetUpgrade::NotifyUpgradeDone(UpgradeMode kind) const
 {
-    const RequestType type = kind == UpgradeMode::Firmware ? RequestType::FirmwareNotice
-                             : m_bListIniRoute             ? RequestType::ListRouteNotice
-                                                           : RequestType::ProgramNotice;
+    const FrameType type = kind == UpgradeMode::Firmware ? FrameType::FirmwareNotice
+                             : m_bListIniRoute             ? FrameType::ListRouteNotice
+                                                           : FrameType::ProgramNotice;
     Socket socket;
     if (hr::Failed(ConnectUpgradeServer(socket)))
         return hr::Fail;

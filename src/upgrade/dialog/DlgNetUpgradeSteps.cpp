@@ -4,6 +4,7 @@
 #include "box/firmware/HWUpdateProcess.h"
 #include "box/link/SystemWire.h"
 #include "foundation/paths/ProgramPaths.h"
+#include "platform/Text.h"
 #include "ui/textwindow/MessageBoxes.h"
 #include "upgrade/packages/SWUpdateProcess.h"
 

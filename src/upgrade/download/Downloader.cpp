@@ -9,6 +9,8 @@
 
 #include <urlmon.h>
 
+#include <algorithm>
+
 namespace {
 
 constexpr int kExternalFileCount = 16;

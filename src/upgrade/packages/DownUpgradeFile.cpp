@@ -10,7 +10,6 @@
 #include "upgrade/packages/OldVersions.h"
 #include "upgrade/server/Replies.h"
 #include "upgrade/server/UpgradeRequest.h"
-#include "upgrade/ServerAddresses.h"
 
 namespace {
 
@@ -53,11 +52,11 @@ HResult CDownUpgradeFile::RunPackageDownload()
     return IsCancelled() && !m_succeeded ? kUpgradeCancelled : result;
 }
 
-void CDownUpgradeFile::RunOld()
+void CDownUpgradeFile::RunOld(const std::string& packageUrl)
 {
-    RunWithThreads([this] {
+    RunWithThreads([&] {
         do {
-            m_queue.Add(kFallbackPackageUrl);
+            m_queue.Add(packageUrl);
         } while (!IsCancelled() && ReceiveFrame(m_socket, m_frame) && ParseHardUpgradeReply(m_frame) == hr::Ok &&
                  !CUpgradeRequest(m_frame).HasTag() && CUpgradeRequest(m_frame).GetState() == RequestState::UrlQuery);
         return !IsCancelled();

@@ -8,6 +8,7 @@
 #include "upgrade/packages/UpgradeLog.h"
 #include "upgrade/server/Connection.h"
 #include "upgrade/server/Frames.h"
+#include "upgrade/ServerAddresses.h"
 
 class CDownUpgradeFile
 {
@@ -18,8 +19,8 @@ public:
 
     // Tells why the queries ended: hr::Ok, hr::NetworkUnreachable or kUpgradeCancelled.
     HResult RunPackageDownload();
-    // For a server that announces packages on the open connection, all under the built-in URL.
-    void RunOld();
+    // For a server that announces packages on the open connection, all under one URL.
+    void RunOld(const std::string& packageUrl = kFallbackPackageUrl);
     // After a run: every expected file is installed, and nothing failed.
     bool Succeeded() const { return m_succeeded; }
 

@@ -2,6 +2,7 @@
 
 #include "foundation/library/TextLookup.h"
 #include "foundation/paths/ProgramPaths.h"
+#include "platform/Text.h"
 #include "res/TextIds.h"
 #include "upgrade/download/Downloader.h"
 #include "upgrade/InstalledVersion.h"
@@ -45,7 +46,7 @@ HResult ExchangeHardUpgrade(Socket& socket, PACKET_EX_MOTOR& frame, CWindow owne
 
 HResult QuerySoftwareUpgrade(Socket& socket, const UpgradeLogin& login, CWindow owner, const std::stop_token& stop)
 {
-    PACKET_EX_MOTOR frame = BuildLoginFrame(RequestType::ProgramQuery, login, GetInstalledVersion());
+    PACKET_EX_MOTOR frame = BuildLoginFrame(FrameType::ProgramQuery, login, GetInstalledVersion());
     if (const HResult result = ExchangeHardUpgrade(socket, frame, owner, stop); hr::Failed(result))
         return result;
     WriteSaveStatus(login.userName, login.identity);

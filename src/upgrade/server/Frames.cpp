@@ -12,7 +12,7 @@ constexpr std::size_t kTypeOffset = 4;
 constexpr std::size_t kHeaderSize = 4;
 
 template <class Frame>
-Frame Build(RequestType type, const FrameContent& content)
+Frame Build(FrameType type, const FrameContent& content)
 {
     Frame frame{};
     const std::size_t checkOffset = frame.size() - 1;
@@ -39,12 +39,12 @@ void CipherLogin(MutableBytes frame, const CipherKey& key)
 
 } // namespace
 
-PACKET_EX_MOTOR BuildPacketEx(RequestType type, const FrameContent& content)
+PACKET_EX_MOTOR BuildPacketEx(FrameType type, const FrameContent& content)
 {
     return Build<PACKET_EX_MOTOR>(type, content);
 }
 
-PACKET_BASIC BuildPacket(RequestType type, const FrameContent& content)
+PACKET_BASIC BuildPacket(FrameType type, const FrameContent& content)
 {
     return Build<PACKET_BASIC>(type, content);
 }
@@ -52,7 +52,7 @@ PACKET_BASIC BuildPacket(RequestType type, const FrameContent& content)
 void EncipherPacketExFields(PACKET_EX_MOTOR& frame)
 {
     CipherLogin(frame, g_keys.longFrame);
-    if (GetType(frame) == RequestType::MotorQuery || IsUpgradeQuery(GetType(frame)))
+    if (GetType(frame) == FrameType::MotorQuery || IsUpgradeQuery(GetType(frame)))
         Rc4Crypt(kPasswordField.WritableIn(frame), g_keys.longFrame);
 }
 
@@ -66,9 +66,9 @@ bool HasMagic(Bytes frame)
     return ByteReader(frame).U16BE() == kMagic;
 }
 
-RequestType GetType(Bytes frame)
+FrameType GetType(Bytes frame)
 {
-    return RequestType{frame[kTypeOffset]};
+    return FrameType{frame[kTypeOffset]};
 }
 
 std::string GetResultText(Bytes frame, std::size_t offset)
@@ -76,8 +76,8 @@ std::string GetResultText(Bytes frame, std::size_t offset)
     return FieldText(Slice(kResultField.In(frame), offset));
 }
 
-bool IsUpgradeQuery(RequestType type)
+bool IsUpgradeQuery(FrameType type)
 {
-    return type == RequestType::ProgramQuery || type == RequestType::FirmwareQuery ||
-           type == RequestType::ListRouteQuery;
+    return type == FrameType::ProgramQuery || type == FrameType::FirmwareQuery ||
+           type == FrameType::ListRouteQuery;
 }

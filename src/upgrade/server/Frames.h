@@ -16,7 +16,7 @@ constexpr std::size_t PACKET_BASIC_LENGTH = 558;
 using PACKET_EX_MOTOR = std::array<std::uint8_t, PACKET_EX_MOTOR_LENGTH>;
 using PACKET_BASIC = std::array<std::uint8_t, PACKET_BASIC_LENGTH>;
 
-enum class RequestType : std::uint8_t
+enum class FrameType : std::uint8_t
 {
     // In short frames.
     ShortSoftwareQuery = 22,
@@ -65,8 +65,8 @@ struct FrameContent
 
 // The check byte is computed here and never again: the server expects that of the plain frame, before a
 // request record is written into it.
-PACKET_EX_MOTOR BuildPacketEx(RequestType type, const FrameContent& content);
-PACKET_BASIC BuildPacket(RequestType type, const FrameContent& content);
+PACKET_EX_MOTOR BuildPacketEx(FrameType type, const FrameContent& content);
+PACKET_BASIC BuildPacket(FrameType type, const FrameContent& content);
 
 // The field cipher is its own inverse.
 void EncipherPacketExFields(PACKET_EX_MOTOR& frame);
@@ -84,8 +84,8 @@ inline void DecipherPacketFields(PACKET_BASIC& frame)
 
 // These take a frame of either length.
 bool HasMagic(Bytes frame);
-RequestType GetType(Bytes frame);
+FrameType GetType(Bytes frame);
 std::string GetResultText(Bytes frame, std::size_t offset = 0); // ends within the field
 
 // The queries that carry the installed version and share one kind of reply.
-bool IsUpgradeQuery(RequestType type);
+bool IsUpgradeQuery(FrameType type);

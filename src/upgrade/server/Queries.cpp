@@ -4,7 +4,7 @@
 #include "upgrade/InstalledVersion.h"
 #include "upgrade/server/UpgradeRequest.h"
 
-PACKET_EX_MOTOR BuildLoginFrame(RequestType type, const UpgradeLogin& login, Version version)
+PACKET_EX_MOTOR BuildLoginFrame(FrameType type, const UpgradeLogin& login, Version version)
 {
     return BuildPacketEx(type, {.hwid = login.identity,
                                 .verifyCode = login.userName,
@@ -13,11 +13,11 @@ PACKET_EX_MOTOR BuildLoginFrame(RequestType type, const UpgradeLogin& login, Ver
                                 .password = login.password});
 }
 
-QueryReply QueryHardUpgrade(RequestType type, Socket& socket, const UpgradeLogin& login)
+QueryReply QueryHardUpgrade(FrameType type, Socket& socket, const UpgradeLogin& login)
 {
     if (!socket)
         return {hr::InvalidArg};
-    if (!IsUpgradeQuery(type) && type != RequestType::MotorQuery)
+    if (!IsUpgradeQuery(type) && type != FrameType::MotorQuery)
         return {hr::Unexpected};
 
     PACKET_EX_MOTOR frame = BuildLoginFrame(type, login, IsUpgradeQuery(type) ? GetInstalledVersion() : Version{});
@@ -35,12 +35,12 @@ QueryReply QueryHardUpgrade(RequestType type, Socket& socket, const UpgradeLogin
 
 QueryReply QueryBoxFirmwareUpgrade(Socket& socket, const UpgradeLogin& login)
 {
-    return QueryHardUpgrade(RequestType::FirmwareQuery, socket, login);
+    return QueryHardUpgrade(FrameType::FirmwareQuery, socket, login);
 }
 
 QueryReply QuerySoftwareUpgradeAlt(Socket& socket, const UpgradeLogin& login)
 {
-    return QueryHardUpgrade(RequestType::ListRouteQuery, socket, login);
+    return QueryHardUpgrade(FrameType::ListRouteQuery, socket, login);
 }
 
 QueryReply QueryMotorUpgrade(Socket& socket, const UpgradeLogin& login)
@@ -48,10 +48,10 @@ QueryReply QueryMotorUpgrade(Socket& socket, const UpgradeLogin& login)
     if (!socket)
         return {hr::InvalidArg};
 
-    PACKET_EX_MOTOR frame = BuildLoginFrame(RequestType::MotorQuery, login, {});
+    PACKET_EX_MOTOR frame = BuildLoginFrame(FrameType::MotorQuery, login, {});
     EncipherPacketExFields(frame);
     socket.SetTimeouts(kSendTimeout, kLongReplyTimeout);
-    if (!ExchangeFrame(socket, frame) || !HasMagic(frame) || GetType(frame) != RequestType::MotorQuery)
+    if (!ExchangeFrame(socket, frame) || !HasMagic(frame) || GetType(frame) != FrameType::MotorQuery)
         return {hr::Fail};
 
     const std::string text = GetResultText(frame);
@@ -66,7 +66,7 @@ VersionReply DIVeridPcSWUpgQuery(const std::stop_token& stop)
         return {hr::NoNetwork};
 
     // Every field is empty when the frame is built, which makes its check byte 0.
-    PACKET_EX_MOTOR frame = BuildPacketEx(RequestType::VersionQuery, {});
+    PACKET_EX_MOTOR frame = BuildPacketEx(FrameType::VersionQuery, {});
     CUpgradeRequest(frame).WriteEditionTag();
     EncipherPacketExFields(frame);
     Socket socket;
@@ -82,20 +82,20 @@ QueryReply QueryPcVersion(Socket& socket)
     if (!socket)
         return {hr::InvalidArg};
 
-    PACKET_EX_MOTOR frame = BuildPacketEx(RequestType::VersionQuery, {.version = GetInstalledVersion()});
+    PACKET_EX_MOTOR frame = BuildPacketEx(FrameType::VersionQuery, {.version = GetInstalledVersion()});
     socket.SetTimeouts(kSendTimeout, kReplyTimeout);
     if (!ExchangeFrame(socket, frame))
         return {hr::NetworkUnreachable};
     return HasMagic(frame) ? QueryReply{hr::Ok, GetResultText(frame)} : QueryReply{hr::Fail};
 }
 
-HResult SendUpgradeNotice(RequestType type, Socket& socket, const UpgradeLogin& login)
+HResult SendUpgradeNotice(FrameType type, Socket& socket, const UpgradeLogin& login)
 {
     constexpr Version kNoticeVersion{22, 0};
     if (!socket)
         return hr::InvalidArg;
-    if (type != RequestType::ProgramNotice && type != RequestType::FirmwareNotice &&
-        type != RequestType::ListRouteNotice)
+    if (type != FrameType::ProgramNotice && type != FrameType::FirmwareNotice &&
+        type != FrameType::ListRouteNotice)
         return hr::Unexpected;
 
     PACKET_EX_MOTOR frame = BuildLoginFrame(type, login, kNoticeVersion);

@@ -18,10 +18,10 @@ struct QueryReply
     std::string text; // only on success
 };
 
-PACKET_EX_MOTOR BuildLoginFrame(RequestType type, const UpgradeLogin& login, Version version);
+PACKET_EX_MOTOR BuildLoginFrame(FrameType type, const UpgradeLogin& login, Version version);
 
 // For the four queries that carry a password. The text is the URL to download from.
-QueryReply QueryHardUpgrade(RequestType type, Socket& socket, const UpgradeLogin& login);
+QueryReply QueryHardUpgrade(FrameType type, Socket& socket, const UpgradeLogin& login);
 QueryReply QueryBoxFirmwareUpgrade(Socket& socket, const UpgradeLogin& login);
 QueryReply QuerySoftwareUpgradeAlt(Socket& socket, const UpgradeLogin& login);
 // For the box's own program. It tells no failure from another.
@@ -39,4 +39,4 @@ VersionReply DIVeridPcSWUpgQuery(const std::stop_token& stop = {});
 QueryReply QueryPcVersion(Socket& socket);
 
 // Tells the server that an upgrade is done. There is no reply.
-HResult SendUpgradeNotice(RequestType type, Socket& socket, const UpgradeLogin& login);
+HResult SendUpgradeNotice(FrameType type, Socket& socket, const UpgradeLogin& login);

@@ -8,7 +8,7 @@ namespace {
 
 constexpr Version kBoxVersion{1, 0};
 
-HResult Send(RequestType type, Version version, Socket& socket, std::string_view verifyCode)
+HResult Send(FrameType type, Version version, Socket& socket, std::string_view verifyCode)
 {
     if (!socket)
         return hr::InvalidArg;
@@ -21,7 +21,7 @@ HResult Send(RequestType type, Version version, Socket& socket, std::string_view
     return socket.Send(frame) ? hr::Ok : hr::Fail;
 }
 
-QueryReply Query(RequestType type, Version version, Socket& socket, std::string_view verifyCode)
+QueryReply Query(FrameType type, Version version, Socket& socket, std::string_view verifyCode)
 {
     if (const HResult sent = Send(type, version, socket, verifyCode); hr::Failed(sent))
         return {sent};
@@ -39,20 +39,20 @@ QueryReply Query(RequestType type, Version version, Socket& socket, std::string_
 
 QueryReply QueryShortHwUpgrade(Socket& socket, std::string_view verifyCode)
 {
-    return Query(RequestType::ShortBoxQuery, kBoxVersion, socket, verifyCode);
+    return Query(FrameType::ShortBoxQuery, kBoxVersion, socket, verifyCode);
 }
 
 QueryReply QueryShortSwUpgrade(Socket& socket, std::string_view verifyCode)
 {
-    return Query(RequestType::ShortSoftwareQuery, GetInstalledVersion(), socket, verifyCode);
+    return Query(FrameType::ShortSoftwareQuery, GetInstalledVersion(), socket, verifyCode);
 }
 
 HResult NotifyShortHwUpgrade(Socket& socket, std::string_view verifyCode)
 {
-    return Send(RequestType::ShortBoxNotice, kBoxVersion, socket, verifyCode);
+    return Send(FrameType::ShortBoxNotice, kBoxVersion, socket, verifyCode);
 }
 
 HResult NotifyShortSwUpgrade(Socket& socket, std::string_view verifyCode)
 {
-    return Send(RequestType::ShortSoftwareNotice, GetInstalledVersion(), socket, verifyCode);
+    return Send(FrameType::ShortSoftwareNotice, GetInstalledVersion(), socket, verifyCode);
 }

@@ -1,0 +1,190 @@
+#include "platform/Worker.h"
+#include "tests/upgrade/UpgradeTest.h"
+#include "tools/server/ZipWriter.h"
+#include "upgrade/packages/DownUpgradeFile.h"
+#include "upgrade/packages/SoftwareUpgrade.h"
+
+namespace {
+
+// The release comes in three packages: the data, the diagnosis program with Config.ini, and Kavro.exe.
+class PackageRun : public UpgradeTest
+{
+protected:
+    PackageRun()
+    {
+        installation.Write(kOldVersion, "old");
+        server.Set("package-files=2");
+        server.PublishVersion(1, 1);
+        server.Publish(L"program\\Car\\Motor\\SYM\\V1.1\\A.DAT", std::string(5000, 'a'));
+        server.Publish(L"program\\Car\\Motor\\SYM\\V1.1\\B.DAT", "b");
+        server.Publish(L"program\\Car\\Motor\\SYM\\V1.1\\Vehicle.exe", "new");
+        server.Publish(L"program\\KAVRO.exe", program);
+    }
+
+    HResult Run(const std::function<void()>& meanwhile = [] {})
+    {
+        HResult result = hr::Unexpected;
+        Worker worker;
+        worker.Start([&](const std::stop_token& stop) {
+            Socket socket;
+            ConnectUpgradeServer(socket);
+            result = QuerySoftwareUpgrade(socket, login, listener, stop);
+        });
+        meanwhile();
+        worker.Join();
+        return result;
+    }
+
+    bool Logged(const std::string& text) const
+    {
+        return installation.Read(L"log\\motoupgrade.txt").find(text) != std::string::npos;
+    }
+
+    void ExpectNoWorseOff() const
+    {
+        EXPECT_EQ(installation.Read(kOldVersion), "old");
+        EXPECT_EQ(GetInstalledVersion(), (Version{1, 0}));
+        EXPECT_EQ(Setting("ComPort"), "7");
+        EXPECT_EQ(FindFiles(GetProfilePath() + L"*").size(), 1U);
+    }
+
+    static constexpr wchar_t kOldVersion[] = L"Car\\Motor\\SYM\\V1.0\\Vehicle.exe";
+    const std::string program = SomeProgram() + "new";
+};
+
+TEST_F(PackageRun, InstallsStagesPrunesAndKeepsTheSettings)
+{
+    server.Set("split=*");
+    installation.Write(L"Kavro.exe__", "older");
+    ASSERT_EQ(Run(), kUpgradeInstalled);
+
+    EXPECT_EQ(installation.Read(L"Car\\Motor\\SYM\\V1.1\\A.DAT"), std::string(5000, 'a'));
+    EXPECT_TRUE(installation.Read(L"Kavro.exe__") == program);
+    EXPECT_TRUE(IsMissing(installation / L"log\\Kavro.exe"));
+    EXPECT_TRUE(IsMissing(installation / L"Car\\Motor\\SYM\\V1.0"));
+    EXPECT_EQ((Texts{Setting("minor"), Setting("ComPort"), Setting("BootSettingDlg")}), (Texts{"1", "7", "0"}));
+    EXPECT_EQ(server.Requests().back(), "cleanup");
+    ASSERT_EQ(listener.progress.size(), 5U);
+    EXPECT_EQ(listener.progress[4].maximum, 5U);
+    for (const char* text : {"User Name:anna\r\nHard SN:BOX\r\n", "minor :1\r\n\r\n\r\nupgrade ok!",
+                             "upgrade ok!  file: KAVRO.exe\r\n", "dowmed file count: 5."})
+        EXPECT_TRUE(Logged(text)) << text;
+    EXPECT_FALSE(Logged(login.password));
+
+    EXPECT_EQ(Run(), hr::NoMoreItems);
+}
+
+TEST_F(PackageRun, ASecondAttemptFetchesOnlyWhatIsStillNeeded)
+{
+    server.Set("missing=/package-2");
+    ASSERT_EQ(Run(), kUpgradeIncomplete);
+    server.Set("missing=");
+    ASSERT_EQ(Run(), kUpgradeInstalled);
+    EXPECT_TRUE(Logged("should down file count: 3."));
+    EXPECT_FALSE(Logged("A.DAT"));
+}
+
+TEST_F(PackageRun, NoBrokenOrHostileRunLeavesTheWorkshopWorseOff)
+{
+    const ScratchFolder outside;
+    const std::string evil = ToText(outside / L"evil.txt");
+    const std::string climb = "Car\\..\\.." + evil.substr(FindLastOf(ToText(outside.Folder()), "\\"));
+    const struct
+    {
+        std::string fault;
+        HResult result;
+        const char* logged = "";
+    } cases[] = {
+        {"refuse=query\nword=na", hr::InvalidData},
+        {"refuse=query\nword=reg", hr::NotAuthenticated},
+        {"refuse=query\nword=over", hr::NoMoreItems},
+        {"refuse=query\nword=no", hr::InvalidArg},
+        {"refuse=query\nword=", hr::NetworkUnreachable},
+        {"drop=query", hr::Fail},
+        {"missing=/list.txt", hr::NetworkUnreachable},
+        {"drop=map", kUpgradeIncomplete, "net errrr!"},
+        {"refuse=map\nword=no", kUpgradeIncomplete, "net errrr!"},
+        {"drop=line-4", kUpgradeIncomplete, "net errrr!"},
+        {"refuse=line-4\nword=no", kUpgradeIncomplete, "dowmed file count: 4."},
+        {"corrupt=line-4", kUpgradeIncomplete, "dowmed file count: 4."},
+        {"missing=/package-1", kUpgradeIncomplete, "packet error."},
+        {"cut=/package-2", kUpgradeIncomplete, "packet error."},
+        {"shorten=/package-2", kUpgradeIncomplete, "packet error."},
+        {"corrupt=/package-3", kUpgradeIncomplete, "upgrade fail!  file: KAVRO.exe"},
+        {"smuggle=" + climb, kUpgradeIncomplete, "upgrade fail!  file: Car\\..\\"},
+        {"smuggle=" + evil, kUpgradeIncomplete, "evil.txt"},
+        {"smuggle=" + evil.substr(2), kUpgradeIncomplete, "upgrade fail!  file: \\"},
+        {"smuggle=Car\\COM1", kUpgradeIncomplete, "upgrade fail!  file: Car\\COM1"},
+        {"smuggle=Car\\Kavro.exe", kUpgradeIncomplete, "upgrade fail!  file: Car\\Kavro.exe"},
+        {"smuggle=Kavro.exe__", kUpgradeIncomplete, "upgrade fail!  file: Kavro.exe__"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.fault);
+        for (const wchar_t* leftOver : {L"Car\\Motor\\SYM\\V1.1", L"log\\motoupgrade.txt", L"Kavro.exe__"})
+            RemoveTree(installation / leftOver);
+        server.Set(c.fault);
+
+        EXPECT_EQ(Run(), c.result);
+        EXPECT_EQ(Logged("\nupgrade fail!\r\n"), c.result == kUpgradeIncomplete);
+        EXPECT_TRUE(Logged(c.logged));
+        ExpectNoWorseOff();
+        EXPECT_TRUE(ReadWholeFile(installation / L"Kavro.exe__").value_or(program) == program);
+        EXPECT_TRUE(FindFiles(outside / L"*").empty());
+        server.Set(c.fault.substr(0, c.fault.find('=') + 1));
+    }
+}
+
+TEST_F(PackageRun, ACutProgramIsNotStaged)
+{
+    server.Publish(L"program\\KAVRO.exe", program.substr(0, program.size() / 2));
+    EXPECT_EQ(Run(), kUpgradeIncomplete);
+    EXPECT_TRUE(IsMissing(installation / L"Kavro.exe__"));
+}
+
+TEST_F(PackageRun, AFailedFetchDoesNotInstallAnOlderPackage)
+{
+    ZipWriter stale;
+    stale.Add("packet.txt", "1\r\nstale.txt\r\n");
+    stale.Add("stale.txt", "x");
+    MakeFolders(TempFolder() + L"moto_temp_path");
+    ASSERT_TRUE(WriteWholeFile(CDownUpgradeFile::GetZipFileName(0), stale.Finish()));
+    server.Set("missing=/package-1");
+    EXPECT_EQ(Run(), kUpgradeIncomplete);
+    EXPECT_TRUE(IsMissing(installation / L"stale.txt"));
+}
+
+TEST_F(PackageRun, ACancelDoesNotWaitForASilentServer)
+{
+    server.Set("stall=line-4");
+    const auto cancel = [&] {
+        EXPECT_TRUE(WaitUntil([&] { return server.WasAsked("line-4") && listener.progress.size() == 4; }));
+        EXPECT_TRUE(CancelPackageDownload());
+    };
+    EXPECT_EQ(Run(cancel), kUpgradeIncomplete);
+    EXPECT_TRUE(Logged("you cancel this upgrade!"));
+    EXPECT_TRUE(WaitUntil([&] { return server.WasAsked("cleanup"); }));
+    ExpectNoWorseOff();
+    EXPECT_FALSE(CancelPackageDownload());
+}
+
+TEST_F(PackageRun, TheOlderRunFetchesOnePackageMoreThanAreAnnounced)
+{
+    // Two announcements, then a reply that is none.
+    Socket socket;
+    ASSERT_EQ(ConnectUpgradeServer(socket), hr::Ok);
+    server.Set("refuse=query\nword=\x80");
+    PACKET_EX_MOTOR frame{};
+    for (const FrameType type : {FrameType::ProgramQuery, FrameType::ProgramQuery, FrameType::VersionQuery})
+        ASSERT_TRUE(socket.Send(BuildPacketEx(type, {})));
+
+    CDownUpgradeFile run(listener, socket, frame, g_szProgramDir);
+    ZipWriter zip;
+    zip.Add("packet.txt", "3\r\nnotes.txt\r\n");
+    zip.Add("notes.txt", "x");
+    server.Publish(L"package.zip", zip.Finish());
+    run.RunOld(server.Url("/package.zip"));
+    EXPECT_TRUE(run.Succeeded());
+    EXPECT_EQ(installation.Read(L"notes.txt"), "x");
+}
+
+} // namespace
