@@ -60,7 +60,8 @@ bool ReceiveBody(HINTERNET request, File file, const std::stop_token& stop, cons
     ByteVector buffer(0x10000);
     for (;;) {
         DWORD count = 0;
-        if (stop.stop_requested() || !InternetReadFile(request, buffer.data(), static_cast<DWORD>(buffer.size()), &count))
+        if (stop.stop_requested() ||
+            !InternetReadFile(request, buffer.data(), static_cast<DWORD>(buffer.size()), &count))
             return false;
         if (count == 0)
             break;

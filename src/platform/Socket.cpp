@@ -140,8 +140,7 @@ bool Socket::WaitUntil(Ready ready, Timeout limit)
         fd_set failed = wanted; // this is how a refused connection is reported
         timeval slice{.tv_usec = kMicrosecondsBetweenStopChecks};
         const bool reads = ready == Ready::ToRead;
-        if (select(0, reads ? &wanted : nullptr, reads ? nullptr : &wanted, reads ? nullptr : &failed,
-                   &slice) < 0)
+        if (select(0, reads ? &wanted : nullptr, reads ? nullptr : &wanted, reads ? nullptr : &failed, &slice) < 0)
             return Fail(WSAGetLastError());
         if (!reads && failed.fd_count > 0)
             return Fail(WSAECONNREFUSED);

@@ -8,6 +8,7 @@
 #include "res/dialogs/Main.h"
 #include "res/dialogs/TextWindow.h"
 #include "tests/support/Hex.h"
+#include "tests/support/UpgradeServer.h"
 #include "tools/vehicle/Scripting.h"
 
 #include <gtest/gtest.h>
@@ -59,6 +60,7 @@ void PrintTo(const VehicleAnswer& answer, std::ostream* out)
 KavroDriver::KavroDriver()
 {
     installation.AddDemoData();
+    UpgradeServer::Announce(installation / L"Config\\Config.ini"); // or a demo on this machine would offer its upgrade
     SetVehicleSetting("Transcript", 1);
     SetVehicleSetting("WorkPause", 300);
 }

@@ -79,24 +79,25 @@ TEST_F(UpgradeDialog, NeedsAUserNameAndABox)
 
 TEST_F(UpgradeDialog, SaysWhyAQueryFailed)
 {
+    EXPECT_EQ(HResultText(hr::InvalidData), "(box not accepted, ask your dealer)");
+    EXPECT_EQ(HResultText(hr::NoMoreItems), "(already up to date)");
+    EXPECT_EQ(HResultText(hr::InvalidArg), "(refused, ask your dealer)");
+    EXPECT_EQ(HResultText(hr::Fail), "(bad reply, try again later)");
+
     Open(UpgradeMode::Firmware);
     const std::pair<const char*, const char*> cases[] = {
-        {"na", "Connecting...Failed (box not accepted, ask your dealer)"},
         {"reg", "Connecting...Failed (check user name and password)"},
-        {"over", "Connecting...Failed (already up to date)"},
-        {"no", "Connecting...Failed (refused, ask your dealer)"},
-        {"", "Connecting...Failed (bad reply, try again later)"},
         {"C:\\firmware", "Downloading...Failed , the download address is not valid."},
     };
     for (const auto& [word, status] : cases) {
         server.Set(Format("refuse=firmware\nword=%s", word));
         Press(IDOK);
         ExpectStatus(status, true, true);
-        Screenshot(Format("upgrade-refused-%.3s", word));
     }
     AppProfile().SetString(kSettings, "UPGIP", "127.0.2.1");
     Press(IDOK);
     ExpectStatus("Failed (no server, check the Internet connection)", true, true);
+    Screenshot("upgrade-failed");
 }
 
 TEST_F(UpgradeDialog, FlashesAWholeDownloadAndNothingElse)

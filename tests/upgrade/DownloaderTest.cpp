@@ -1,5 +1,5 @@
-#include "tests/upgrade/UpgradeTest.h"
 #include "upgrade/download/Downloader.h"
+#include "tests/upgrade/UpgradeTest.h"
 
 namespace {
 

@@ -36,10 +36,10 @@ TEST(OldVersions, OnlyVersionsArePrunedAndOnlyVersionsAreKeptInTheirPlace)
 {
     const ScratchFolder motor;
     const std::pair<const wchar_t*, bool> files[] = {
-        {L"SYM\\V1.10\\Vehicle.exe", false},  {L"SYM\\V1.10\\sub\\TEXT.DAT", false}, {L"SYM\\V1.2\\Vehicle.exe", true},
-        {L"SYM\\VV\\Vehicle.exe", false},     {L"SYM\\V9.0\\TEXT.DAT", true},        {L"SYM\\Save\\report.txt", true},
-        {L"PGO\\A2\\Vehicle.exe", true},      {L"PGO\\B2\\Vehicle.exe", false},      {L"DTCLIB\\V1\\Vehicle.exe", true},
-        {L"DTCLIB\\V2\\Vehicle.exe", true},   {L"KYMCO\\name_EN.dat", true},
+        {L"SYM\\V1.10\\Vehicle.exe", false}, {L"SYM\\V1.10\\sub\\TEXT.DAT", false}, {L"SYM\\V1.2\\Vehicle.exe", true},
+        {L"SYM\\VV\\Vehicle.exe", false},    {L"SYM\\V9.0\\TEXT.DAT", true},        {L"SYM\\Save\\report.txt", true},
+        {L"PGO\\A2\\Vehicle.exe", true},     {L"PGO\\B2\\Vehicle.exe", false},      {L"DTCLIB\\V1\\Vehicle.exe", true},
+        {L"DTCLIB\\V2\\Vehicle.exe", true},  {L"KYMCO\\name_EN.dat", true},
     };
     for (const auto& file : files)
         motor.Write(file.first, "x");

@@ -80,9 +80,9 @@ TEST_F(Queries, ShortFramesAndNotices)
     EXPECT_EQ(SendUpgradeNotice(FrameType::FirmwareNotice, Connected(), login), hr::Ok);
     EXPECT_EQ(SendUpgradeNotice(FrameType::FirmwareQuery, Connected(), login), hr::Unexpected);
 
-    for (const char* request : {"short-box KV123456789012345 code 1.0", "short-software KV123456789012345 code 1.4",
-                                "notice-25 KV123456789012345 code 1.0", "notice-24 KV123456789012345 code 1.4",
-                                "notice-39 BOX anna 22.0"})
+    for (const char* request :
+         {"short-box KV123456789012345 code 1.0", "short-software KV123456789012345 code 1.4",
+          "notice-25 KV123456789012345 code 1.0", "notice-24 KV123456789012345 code 1.4", "notice-39 BOX anna 22.0"})
         EXPECT_TRUE(WaitUntil([&] { return server.WasAsked(request); })) << request;
 }
 

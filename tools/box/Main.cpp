@@ -39,24 +39,24 @@ constexpr auto kIdleTime = 400ms;
 
 volatile std::sig_atomic_t g_signalled = 0;
 
-    void Publish(const ControlFolder& control, const BoxModel::State& state)
-    {
-        std::ostringstream frames;
-        frames << std::hex << std::uppercase << std::setfill('0');
-        for (const BoxModel::Data& frame : state.frames) {
-            for (const std::uint8_t& byte : frame)
-                frames << std::setw(2) << int{byte} << (&byte == &frame.back() ? '\n' : ' ');
-        }
-        control.Write("frames", frames.str());
-        for (const auto& [area, content] : state.flashed)
-            control.Write("area-" + std::to_string(area) + ".bin", {content.begin(), content.end()});
-        control.Write("program.bin", {state.program.begin(), state.program.end()});
-
-        std::ostringstream numbers;
-        numbers << "make=" << state.make << "\narea=" << state.area << "\nresets=" << state.resets
-                << "\nrefused=" << state.refused << '\n';
-        control.Write("state", numbers.str());
+void Publish(const ControlFolder& control, const BoxModel::State& state)
+{
+    std::ostringstream frames;
+    frames << std::hex << std::uppercase << std::setfill('0');
+    for (const BoxModel::Data& frame : state.frames) {
+        for (const std::uint8_t& byte : frame)
+            frames << std::setw(2) << int{byte} << (&byte == &frame.back() ? '\n' : ' ');
     }
+    control.Write("frames", frames.str());
+    for (const auto& [area, content] : state.flashed)
+        control.Write("area-" + std::to_string(area) + ".bin", {content.begin(), content.end()});
+    control.Write("program.bin", {state.program.begin(), state.program.end()});
+
+    std::ostringstream numbers;
+    numbers << "make=" << state.make << "\narea=" << state.area << "\nresets=" << state.resets
+            << "\nrefused=" << state.refused << '\n';
+    control.Write("state", numbers.str());
+}
 
 // A pseudo-terminal delivers at once, so the time the request would have spent on the line is added here.
 void SendPaced(Terminal& terminal, const BoxModel::Data& reply, std::size_t requestSize,

@@ -48,10 +48,16 @@ struct Server::Request
     std::string frame;
 
     int Byte(std::size_t offset) const { return static_cast<unsigned char>(frame[offset]); }
-    std::string Text(std::size_t offset, std::size_t size) const { return FieldText(Slice(AsBytes(frame), offset, size)); }
+    std::string Text(std::size_t offset, std::size_t size) const
+    {
+        return FieldText(Slice(AsBytes(frame), offset, size));
+    }
 
     int Type() const { return Byte(4); }
-    bool HasPassword() const { return Type() == MOTOR || Type() == PROGRAM || Type() == FIRMWARE || Type() == LIST_ROUTE; }
+    bool HasPassword() const
+    {
+        return Type() == MOTOR || Type() == PROGRAM || Type() == FIRMWARE || Type() == LIST_ROUTE;
+    }
     std::string Identity() const { return Text(5, 19); }
     std::string User() const { return Text(24, 16); }
     std::string Password() const { return Text(563, 20); }

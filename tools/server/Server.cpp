@@ -9,15 +9,15 @@
 using namespace std::chrono_literals;
 
 Server::Server(std::filesystem::path release, const std::string& address, const ControlFolder& control)
-    : m_release(std::move(release)), m_url(Format("http://%s:%d", address.c_str(), kHttpPort)), m_control(control),
-      m_settings{{"user", ""},
-                 {"password", ""},
-                 {"version", ""},
-                 {"package-files", "4"},
-                 {"long-key", "KV73019465820417"},
-                 {"short-key", "5082746193350871"},
-                 {"word", "no"},
-                 {"smuggle", ""}}
+    : m_release(std::move(release)), m_url(Format("http://%s:%d", address.c_str(), kHttpPort)),
+      m_control(control), m_settings{{"user", ""},
+                                     {"password", ""},
+                                     {"version", ""},
+                                     {"package-files", "4"},
+                                     {"long-key", "KV73019465820417"},
+                                     {"short-key", "5082746193350871"},
+                                     {"word", "no"},
+                                     {"smuggle", ""}}
 {
     for (const char* fault : {"refuse", "split", "stall", "drop", "cut", "corrupt", "shorten", "missing"})
         m_settings[fault];
@@ -58,7 +58,8 @@ std::string Server::Read(const Connection& client, std::size_t count) const
     return client.Read(count, [this] { return IsStopping(); });
 }
 
-bool Server::Deliver(const Connection& client, const std::string& name, const std::string& head, const std::string& body) const
+bool Server::Deliver(const Connection& client, const std::string& name, const std::string& head,
+                     const std::string& body) const
 {
     while (Has("stall", name) && !IsStopping())
         std::this_thread::sleep_for(10ms);

@@ -37,7 +37,8 @@ private:
     void Log(const std::string& line);
     std::string Read(const Connection& client, std::size_t count) const;
     // With the faults that concern the transfer. False when the connection is to be closed.
-    bool Deliver(const Connection& client, const std::string& name, const std::string& head, const std::string& body) const;
+    bool Deliver(const Connection& client, const std::string& name, const std::string& head,
+                 const std::string& body) const;
 
     Answer Respond(const Request& request);
     Answer RespondToProgramRequest(const Request& request);
@@ -55,6 +56,6 @@ private:
     std::map<std::string, std::string> m_settings;
     std::string m_log;
     // The one program upgrade that is under way.
-    std::map<std::size_t, ReleaseFile> m_needed; // by list line
+    std::map<std::size_t, ReleaseFile> m_needed;   // by list line
     std::map<std::string, std::string> m_packages; // by their path
 };

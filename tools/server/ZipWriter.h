@@ -34,14 +34,14 @@ public:
     }
 
 private:
-// The zlib format is a raw deflate stream between two bytes of header and four of checksum.
-static std::string Deflate(const std::string& content)
-{
-    uLongf size = compressBound(content.size());
-    std::string packed(size, '\0');
-    compress2(AsMutableBytes(packed).data(), &size, AsBytes(content).data(), content.size(), Z_BEST_SPEED);
-    return packed.substr(2, size - 6);
-}
+    // The zlib format is a raw deflate stream between two bytes of header and four of checksum.
+    static std::string Deflate(const std::string& content)
+    {
+        uLongf size = compressBound(content.size());
+        std::string packed(size, '\0');
+        compress2(AsMutableBytes(packed).data(), &size, AsBytes(content).data(), content.size(), Z_BEST_SPEED);
+        return packed.substr(2, size - 6);
+    }
 
     static constexpr int kVersion = 20;
 

@@ -19,9 +19,9 @@ constexpr CipherKey KeyFromText(const char (&text)[17])
 
 struct CipherKeys
 {
-    CipherKey directory = KeyFromText("kv/dir:7Qm2xLp9e"); // the entries of DAT.LIB
-    CipherKey text = KeyFromText("kv/txt:Zr4Hc81wN");      // the fields of an enciphered library
-    CipherKey file = KeyFromText("kv/fil:u6TgB3yKd");      // whole files: help movies and packages
+    CipherKey directory = KeyFromText("kv/dir:7Qm2xLp9e");  // the entries of DAT.LIB
+    CipherKey text = KeyFromText("kv/txt:Zr4Hc81wN");       // the fields of an enciphered library
+    CipherKey file = KeyFromText("kv/fil:u6TgB3yKd");       // whole files: help movies and packages
     CipherKey longFrame = KeyFromText("KV73019465820417");  // the upgrade server's frames of 712 bytes
     CipherKey shortFrame = KeyFromText("5082746193350871"); // and those of 558
 

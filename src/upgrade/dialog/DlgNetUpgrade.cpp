@@ -56,8 +56,9 @@ bool CDlgNetUpgrade::OnInitDialog()
     m_fontLabel = LargeFont(GetFont(), FW_NORMAL);
     m_stTitle.SetFont(m_fontBold.Get());
     m_stTitle.SetTextColor(RGB(255, 255, 255));
-    for (const CLabelStatic* label : {&m_stUser, &m_stPassword, &m_stBoxId, &m_stStatus})
-        label->SetFont(m_fontLabel.Get());
+    for (const CWindow* control : std::initializer_list<const CWindow*>{
+             &m_stUser, &m_editUser, &m_stPassword, &m_editPassword, &m_stBoxId, &m_editBoxId, &m_stStatus})
+        control->SetFont(m_fontLabel.Get());
     for (CButtonEx* button : {&m_btnOK, &m_btnCancel}) {
         button->SetFont(m_fontBold.Get());
         button->SetBitmaps(kPushButton, DrawMode::Stretch);
@@ -161,8 +162,8 @@ void CDlgNetUpgrade::OnCancel()
 HResult CDlgNetUpgrade::NotifyUpgradeDone(UpgradeMode kind) const
 {
     const FrameType type = kind == UpgradeMode::Firmware ? FrameType::FirmwareNotice
-                             : m_bListIniRoute             ? FrameType::ListRouteNotice
-                                                           : FrameType::ProgramNotice;
+                           : m_bListIniRoute             ? FrameType::ListRouteNotice
+                                                         : FrameType::ProgramNotice;
     Socket socket;
     if (hr::Failed(ConnectUpgradeServer(socket)))
         return hr::Fail;

@@ -78,6 +78,5 @@ std::string GetResultText(Bytes frame, std::size_t offset)
 
 bool IsUpgradeQuery(FrameType type)
 {
-    return type == FrameType::ProgramQuery || type == FrameType::FirmwareQuery ||
-           type == FrameType::ListRouteQuery;
+    return type == FrameType::ProgramQuery || type == FrameType::FirmwareQuery || type == FrameType::ListRouteQuery;
 }

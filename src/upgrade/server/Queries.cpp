@@ -94,8 +94,7 @@ HResult SendUpgradeNotice(FrameType type, Socket& socket, const UpgradeLogin& lo
     constexpr Version kNoticeVersion{22, 0};
     if (!socket)
         return hr::InvalidArg;
-    if (type != FrameType::ProgramNotice && type != FrameType::FirmwareNotice &&
-        type != FrameType::ListRouteNotice)
+    if (type != FrameType::ProgramNotice && type != FrameType::FirmwareNotice && type != FrameType::ListRouteNotice)
         return hr::Unexpected;
 
     PACKET_EX_MOTOR frame = BuildLoginFrame(type, login, kNoticeVersion);

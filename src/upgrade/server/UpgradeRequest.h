@@ -34,7 +34,7 @@ public:
     std::string GetPcPathKey() const;
 
     MutableBytes GetPayload() const { return m_result.subspan(GetPayloadOffset()); } // from the state byte on
-    std::size_t GetPayloadOffset() const;                                             // in "Result"
+    std::size_t GetPayloadOffset() const;                                            // in "Result"
     RequestState GetState() const;
 
     void SetState(RequestState state);
