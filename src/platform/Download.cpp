@@ -1,5 +1,6 @@
 #include "platform/Download.h"
 
+#include "platform/Event.h"
 #include "platform/Socket.h"
 #include "platform/Unicode.h"
 
@@ -38,18 +39,91 @@ bool IsLoopback(const std::wstring& host)
     return ParseAddress(ToText(host)).value_or(0) >> 24 == 127;
 }
 
-std::optional<std::uint32_t> HeaderNumber(HINTERNET request, DWORD header)
+// One GET request. Its calls run in the background, so that a stop request need not wait for a silent host.
+class HttpRequest
 {
-    DWORD number = 0;
-    DWORD size = sizeof number;
-    if (!HttpQueryInfoW(request, header | HTTP_QUERY_FLAG_NUMBER, &number, &size, nullptr))
-        return std::nullopt;
-    return number;
-}
+public:
+    HttpRequest(const WebAddress& address, const std::stop_token& stop) : m_stop(stop)
+    {
+        const DWORD route = IsLoopback(address.host) ? INTERNET_OPEN_TYPE_DIRECT : INTERNET_OPEN_TYPE_PRECONFIG;
+        m_session.Reset(InternetOpenW(L"Kavro", route, nullptr, nullptr, INTERNET_FLAG_ASYNC));
+        InternetSetStatusCallbackW(m_session.Get(), OnStatus);
+        m_host.Reset(InternetConnectW(m_session.Get(), address.host.c_str(), address.port, nullptr, nullptr,
+                                      INTERNET_SERVICE_HTTP, 0, 0));
 
-bool ReceiveBody(HINTERNET request, File file, const std::stop_token& stop, const DownloadObserver& observer)
+        const DWORD flags = INTERNET_FLAG_RELOAD | INTERNET_FLAG_NO_CACHE_WRITE | INTERNET_FLAG_PRAGMA_NOCACHE |
+                            INTERNET_FLAG_NO_UI | (address.isSecure ? INTERNET_FLAG_SECURE : 0);
+        m_request.Reset(HttpOpenRequestW(m_host.Get(), L"GET", address.resource.c_str(), nullptr, nullptr, nullptr,
+                                         flags, reinterpret_cast<DWORD_PTR>(m_call.get())));
+        if (m_request)
+            m_call->keepAlive = m_call;
+    }
+
+    bool Send()
+    {
+        return m_request && !m_stop.stop_requested() &&
+               Await(HttpSendRequestW(m_request.Get(), nullptr, 0, nullptr, 0));
+    }
+
+    std::optional<std::uint32_t> HeaderNumber(DWORD header) const
+    {
+        DWORD number = 0;
+        DWORD size = sizeof number;
+        if (!HttpQueryInfoW(m_request.Get(), header | HTTP_QUERY_FLAG_NUMBER, &number, &size, nullptr))
+            return std::nullopt;
+        return number;
+    }
+
+    // The next piece of the body; an empty one at its end.
+    std::optional<Bytes> Read()
+    {
+        Call& call = *m_call;
+        if (m_stop.stop_requested() || !Await(InternetReadFile(m_request.Get(), call.buffer.data(),
+                                                               static_cast<DWORD>(call.buffer.size()), &call.count)))
+            return std::nullopt;
+        return Slice(call.buffer, 0, call.count);
+    }
+
+private:
+    // What the system writes to. A call that was given up may still do so until the request is really closed.
+    struct Call
+    {
+        const Event completed{nullptr, false};
+        bool succeeded = false;
+        ByteVector buffer = ByteVector(0x10000);
+        DWORD count = 0;
+        std::shared_ptr<Call> keepAlive;
+    };
+
+    static void CALLBACK OnStatus(HINTERNET, DWORD_PTR context, DWORD status, void* information, DWORD)
+    {
+        Call* const call = reinterpret_cast<Call*>(context);
+        if (call && status == INTERNET_STATUS_REQUEST_COMPLETE) {
+            call->succeeded = static_cast<INTERNET_ASYNC_RESULT*>(information)->dwError == ERROR_SUCCESS;
+            call->completed.Set();
+        } else if (call && status == INTERNET_STATUS_HANDLE_CLOSING) {
+            const std::shared_ptr<Call> last = std::move(call->keepAlive);
+        }
+    }
+
+    bool Await(bool doneAtOnce)
+    {
+        if (doneAtOnce || GetLastError() != ERROR_IO_PENDING)
+            return doneAtOnce;
+        const std::stop_callback wake(m_stop, [this] { m_call->completed.Set(); });
+        const bool completed = m_call->completed.Wait(kPatienceMs);
+        m_call->completed.Reset();
+        return completed && !m_stop.stop_requested() && m_call->succeeded;
+    }
+
+    const std::stop_token m_stop;
+    const std::shared_ptr<Call> m_call = std::make_shared<Call>();
+    InternetHandle m_session, m_host, m_request;
+};
+
+bool ReceiveBody(HttpRequest& request, File file, const DownloadObserver& observer)
 {
-    const std::optional<std::uint32_t> length = HeaderNumber(request, HTTP_QUERY_CONTENT_LENGTH);
+    const std::optional<std::uint32_t> length = request.HeaderNumber(HTTP_QUERY_CONTENT_LENGTH);
     std::uint32_t received = 0;
     const auto report = [&](DownloadStage stage) {
         if (observer)
@@ -57,20 +131,14 @@ bool ReceiveBody(HINTERNET request, File file, const std::stop_token& stop, cons
     };
 
     report(DownloadStage::Begin);
-    ByteVector buffer(0x10000);
-    for (;;) {
-        DWORD count = 0;
-        if (stop.stop_requested() ||
-            !InternetReadFile(request, buffer.data(), static_cast<DWORD>(buffer.size()), &count))
+    std::optional<Bytes> piece;
+    while ((piece = request.Read()) && !piece->empty()) {
+        if (piece->size() > kLargestFile - received || !file.WriteAt(received, *piece))
             return false;
-        if (count == 0)
-            break;
-        if (count > kLargestFile - received || !file.WriteAt(received, Slice(buffer, 0, count)))
-            return false;
-        received += count;
+        received += static_cast<std::uint32_t>(piece->size());
         report(DownloadStage::Data);
     }
-    if (received != length.value_or(received) || !file.Flush())
+    if (!piece || received != length.value_or(received) || !file.Flush())
         return false;
     report(DownloadStage::End);
     return true;
@@ -79,31 +147,11 @@ bool ReceiveBody(HINTERNET request, File file, const std::stop_token& stop, cons
 DownloadResult Fetch(const WebAddress& address, const Path& path, const std::stop_token& stop,
                      const DownloadObserver& observer)
 {
-    const DWORD route = IsLoopback(address.host) ? INTERNET_OPEN_TYPE_DIRECT : INTERNET_OPEN_TYPE_PRECONFIG;
-    const InternetHandle session(InternetOpenW(L"Kavro", route, nullptr, nullptr, 0));
-    const InternetHandle host(InternetConnectW(session.Get(), address.host.c_str(), address.port, nullptr, nullptr,
-                                               INTERNET_SERVICE_HTTP, 0, 0));
-    for (const DWORD option :
-         {INTERNET_OPTION_CONNECT_TIMEOUT, INTERNET_OPTION_SEND_TIMEOUT, INTERNET_OPTION_RECEIVE_TIMEOUT}) {
-        DWORD patience = kPatienceMs;
-        if (host)
-            InternetSetOptionW(host.Get(), option, &patience, sizeof patience);
-    }
-
-    const DWORD flags = INTERNET_FLAG_RELOAD | INTERNET_FLAG_NO_CACHE_WRITE | INTERNET_FLAG_PRAGMA_NOCACHE |
-                        INTERNET_FLAG_NO_UI | (address.isSecure ? INTERNET_FLAG_SECURE : 0);
-    InternetHandle owner(
-        HttpOpenRequestW(host.Get(), L"GET", address.resource.c_str(), nullptr, nullptr, nullptr, flags, 0));
-    const HINTERNET request = owner.Get();
-    // Closing the request is the way to end a call that waits for a silent host.
-    const std::stop_callback interrupt(stop, [&] { owner.Reset(); });
-    if (!request || stop.stop_requested() || !HttpSendRequestW(request, nullptr, 0, nullptr, 0))
-        return DownloadResult::Failed;
-
-    const auto status = HeaderNumber(request, HTTP_QUERY_STATUS_CODE);
+    HttpRequest request(address, stop);
+    const auto status = request.Send() ? request.HeaderNumber(HTTP_QUERY_STATUS_CODE) : std::nullopt;
     if (status == HTTP_STATUS_NOT_FOUND)
         return DownloadResult::NotFound;
-    return status == HTTP_STATUS_OK && ReceiveBody(request, File(path, File::Mode::Create), stop, observer)
+    return status == HTTP_STATUS_OK && ReceiveBody(request, File(path, File::Mode::Create), observer)
                ? DownloadResult::Done
                : DownloadResult::Failed;
 }

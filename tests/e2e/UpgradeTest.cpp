@@ -60,12 +60,10 @@ protected:
 
 TEST_F(Upgrade, IsOfferedInstalledAndRunningAfterARestart)
 {
-    // This file is current, so it must not be fetched; the release's configuration has another language.
+    // This file is current, so it must not be fetched.
     const Path current = server.Publish(L"program\\notes.txt", "theirs");
     for (const Path& file : {current, files.Write(L"notes.txt", "ours")})
         File(file, File::Mode::ReadWrite).SetWriteTime({0, 0x01D00000});
-    Profile(current + L"\\..\\Config\\Config.ini").SetInt(kSettings, "Language", LANGUAGE_RU);
-    File(FullPath(current + L"\\..\\Config\\Config.ini"), File::Mode::ReadWrite).SetWriteTime({0, 0x01D00000});
 
     kavro.Launch();
     const RemoteWindow offer = kavro.TextBox("newer version");

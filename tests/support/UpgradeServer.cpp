@@ -34,7 +34,7 @@ Path UpgradeServer::Publish(const Path& relative, std::string_view content) cons
 void UpgradeServer::PublishVersion(int major, int minor) const
 {
     const Path file = Publish(L"program\\Config\\Config.ini",
-                              Format("[Settings]\r\nmajor=%d\r\nminor=%d\r\nLanguage=0\r\nComPort=1\r\nUPGIP=%s\r\n",
+                              Format("[Settings]\r\nmajor=%d\r\nminor=%d\r\nLanguage=3\r\nComPort=1\r\nUPGIP=%s\r\n",
                                      major, minor, Address().c_str()));
     // An installation's own file is only seconds old, and would pass for this one.
     constexpr FILETIME kLongAgo{0, 0x01D00000};

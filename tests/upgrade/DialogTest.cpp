@@ -117,8 +117,8 @@ TEST_F(UpgradeDialog, FlashesAWholeDownloadAndNothingElse)
     Press(IDCANCEL);
     EXPECT_TRUE(dialog->IsWindowVisible());
     Press(IDOK);
-    server.Set("stall=");
     ExpectStatus("Firmware......Failed ", true, true);
+    server.Set("stall=");
     EXPECT_EQ(box.Flashed(0x08), "");
 
     Press(IDOK);
