@@ -35,6 +35,12 @@ sockaddr SystemAddress(const Endpoint& endpoint)
     return std::bit_cast<sockaddr>(address);
 }
 
+Endpoint FromSystemAddress(const sockaddr& system)
+{
+    const auto address = std::bit_cast<sockaddr_in>(system);
+    return {ntohl(address.sin_addr.s_addr), ntohs(address.sin_port)};
+}
+
 } // namespace
 
 std::optional<std::uint32_t> ParseAddress(const std::string& dotted)
@@ -50,6 +56,13 @@ std::optional<std::uint32_t> ResolveHost(const std::string& name)
     if (!host || host->h_addrtype != AF_INET || host->h_length < 4 || !host->h_addr_list[0])
         return std::nullopt;
     return ByteReader(AsBytes({host->h_addr_list[0], 4})).U32BE();
+}
+
+std::optional<std::uint32_t> FirstLocalAddress()
+{
+    const Winsock winsock;
+    char name[256] = {};
+    return winsock && gethostname(name, sizeof name - 1) == 0 ? ResolveHost(name) : std::nullopt;
 }
 
 struct Socket::Open
@@ -126,6 +139,39 @@ std::optional<std::size_t> Socket::Receive(MutableBytes buffer, Timeout limit)
         return count;
     Fail(WSAGetLastError());
     return std::nullopt;
+}
+
+std::uint16_t Socket::LocalPort() const
+{
+    sockaddr address{};
+    int size = sizeof address;
+    return m_open && getsockname(m_open->handle, &address, &size) == 0 ? FromSystemAddress(address).port : 0;
+}
+
+bool Socket::SendTo(Bytes datagram, const Endpoint& remote)
+{
+    if (!WaitUntil(Ready::ToWrite, m_sendTimeout))
+        return false;
+    const sockaddr address = SystemAddress(remote);
+    const int size = static_cast<int>(datagram.size());
+    return sendto(m_open->handle, AsText(datagram).data(), size, 0, &address, sizeof address) == size ||
+           Fail(WSAGetLastError());
+}
+
+std::optional<std::size_t> Socket::ReceiveFrom(MutableBytes buffer, Endpoint& sender)
+{
+    if (!WaitUntil(Ready::ToRead, m_receiveTimeout))
+        return std::nullopt;
+    sockaddr address{};
+    int addressSize = sizeof address;
+    const int count = recvfrom(m_open->handle, reinterpret_cast<char*>(buffer.data()), static_cast<int>(buffer.size()),
+                               0, &address, &addressSize);
+    if (count < 0) {
+        Fail(WSAGetLastError());
+        return std::nullopt;
+    }
+    sender = FromSystemAddress(address);
+    return count;
 }
 
 bool Socket::WaitUntil(Ready ready, Timeout limit)

@@ -17,6 +17,7 @@ struct Endpoint
 
 std::optional<std::uint32_t> ParseAddress(const std::string& dotted);
 std::optional<std::uint32_t> ResolveHost(const std::string& name); // its first address
+std::optional<std::uint32_t> FirstLocalAddress();
 
 class Socket
 {
@@ -46,6 +47,11 @@ public:
     // What has arrived, 0 when the peer has closed; nothing after an error, a time-out or a stop request.
     std::optional<std::size_t> Receive(MutableBytes buffer) { return Receive(buffer, m_receiveTimeout); }
     std::optional<std::size_t> Receive(MutableBytes buffer, Timeout limit);
+
+    // Datagrams.
+    std::uint16_t LocalPort() const; // 0 while it is not bound
+    bool SendTo(Bytes datagram, const Endpoint& remote);
+    std::optional<std::size_t> ReceiveFrom(MutableBytes buffer, Endpoint& sender);
 
     int LastError() const { return m_lastError; } // Winsock's code for the last failure
 

@@ -3,6 +3,7 @@
 
 #include "app/dialogs/DlgInputBox.h"
 #include "app/dialogs/DlgMessageBox.h"
+#include "app/help/DlgHelp.h"
 #include "foundation/ini/IniFile.h"
 #include "foundation/link/ShareMem.h"
 #include "foundation/paths/ProgramPaths.h"
@@ -215,6 +216,7 @@ void CVelmiraDlg::CreateChildren()
 {
     m_pTextBox = MakeTextBox();
     m_pMessageWnd = AddWindow<CDlgMessageBox>();
+    m_pHelpDlg = AddWindow<CDlgHelp>();
     m_pInputBox = AddWindow<CDlgInputBox>();
     m_pDsGraphDlg = AddWindow<CDlgDsGraph>();
 

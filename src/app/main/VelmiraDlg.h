@@ -17,6 +17,7 @@
 #include "ui/dialogs/BaseDialog.h"
 
 class CDlgDsGraph;
+class CDlgHelp;
 class CDlgInputBox;
 class CDlgMessageBox;
 class CDlgShowTextInfo;
@@ -105,6 +106,7 @@ public:
     CItemBase* m_pItemPicture = nullptr;
     CItemBase* m_pItemReserved = nullptr;
     CDlgMessageBox* m_pMessageWnd = nullptr;
+    CDlgHelp* m_pHelpDlg = nullptr;
     CDlgInputBox* m_pInputBox = nullptr;
     CDlgDsGraph* m_pDsGraphDlg = nullptr;
 

@@ -61,7 +61,10 @@ void CFitComboBox::OnDropDown()
     // With two blanks the text matches no item, so the box does not complete it to a long form.
     const std::string text = TrimText(ShortForm(GetWindowText())) + "  ";
     ReplaceTexts(m_arrSecondTexts);
-    SetWindowText(text);
+    if ((GetStyle() & CBS_DROPDOWNLIST) == CBS_DROPDOWNLIST)
+        SetCurSel(m_nLastSel); // it has no edit field to keep a text in
+    else
+        SetWindowText(text);
     FitDropWidth(m_nMinDropWidth, m_measureFont);
 }
 

@@ -1,0 +1,10 @@
+#pragma once
+
+#define IDD_HELP 157
+
+#define IDC_HELP_PAGE 1070
+#define IDC_HELP_NEXT 1071
+#define IDC_HELP_PREVIOUS 1072
+#define IDC_HELP_TOPICS 1073
+#define IDC_HELP_BLANK 1074
+#define IDC_HELP_RETURN 1075

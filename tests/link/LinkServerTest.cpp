@@ -1,0 +1,125 @@
+#include "app/link/LinkServer.h"
+#include "app/link/LinkServices.h"
+#include "foundation/paths/ProgramPaths.h"
+#include "platform/Unicode.h"
+#include "tests/support/Hex.h"
+#include "tests/support/MainWindowTest.h"
+
+#include <ws2tcpip.h>
+
+#include <numeric>
+
+using namespace std::chrono_literals;
+
+namespace {
+
+const std::uint32_t kServer = ParseAddress(ToText(EnvironmentValue(L"KAVRO_LOOPBACK"))).value_or(0x7F000001);
+
+sockaddr_in6 Mapped(std::uint32_t address, std::uint16_t port)
+{
+    sockaddr_in6 mapped{.sin6_family = AF_INET6, .sin6_port = htons(port)};
+    std::ranges::copy(ByteWriter().Zeros(10).U16BE(0xFFFF).U32BE(address).Data(), mapped.sin6_addr.s6_addr);
+    return mapped;
+}
+
+// The server tells clients apart by address, so each has a loopback address of its own. Wine sends everything from
+// 127.0.0.1 unless that address is given in its IPv6 form; the datagrams are plain IPv4 all the same.
+struct Client
+{
+    explicit Client(int number) : handle(socket(AF_INET6, SOCK_DGRAM, 0))
+    {
+        const DWORD no = FALSE;
+        const DWORD patience = 5000;
+        setsockopt(handle.Get(), IPPROTO_IPV6, IPV6_V6ONLY, reinterpret_cast<const char*>(&no), sizeof no);
+        setsockopt(handle.Get(), SOL_SOCKET, SO_RCVTIMEO, reinterpret_cast<const char*>(&patience), sizeof patience);
+        const sockaddr_in6 local = Mapped(kServer + (number << 16), 0);
+        EXPECT_EQ(bind(handle.Get(), reinterpret_cast<const sockaddr*>(&local), sizeof local), 0);
+    }
+
+    void Send(const char* frame, std::uint16_t port = 6000) const
+    {
+        const ByteVector bytes = Hex(frame);
+        const sockaddr_in6 server = Mapped(kServer, port);
+        sendto(handle.Get(), AsText(bytes).data(), bytes.size(), 0, reinterpret_cast<const sockaddr*>(&server),
+               sizeof server);
+    }
+
+    // Without the check byte, which must be right.
+    ByteVector Next() const
+    {
+        std::string frame(2000, '\0');
+        frame.resize(std::max(1, recv(handle.Get(), frame.data(), frame.size(), 0)));
+        EXPECT_EQ(std::accumulate(frame.begin(), frame.end(), 0, std::bit_xor()), 0);
+        return {frame.begin(), frame.end() - 1};
+    }
+
+    bool HasMail() const
+    {
+        u_long waiting = 0;
+        return ioctlsocket(handle.Get(), FIONREAD, &waiting) != 0 || waiting > 0;
+    }
+
+    Owned<SOCKET, closesocket> handle;
+};
+
+using LinkServer = MainWindowTest;
+
+} // namespace
+
+TEST_F(LinkServer, ClientsFollowADiagnosisAndNavigateThroughIt)
+{
+    g_szDiagPath = g_szProgramDir + L"\\V1\\";
+    AppProfile().SetInt(kSettings, "ServerPort", 65536);
+    HistoryAllocate(0);
+    g_packetHistory.Add(Hex("000A 00 01 00000000 'M1'"), 1, true);
+    g_packetHistory.Add(Hex("0006 01 01 0002"), 2, false);
+    g_packetHistory.Add(Hex("000A 00 01 00000000 'M2'"), 3, true);
+    ASSERT_EQ(StartLinkServer(kServer), hr::Ok);
+
+    const Socket winsock(Socket::Kind::Datagram); // keeps it started while the server is stopped
+    Client replaced(1), first(1), second(2), stranger(3);
+    std::uint16_t port = 0;
+    for (Client* client : {&replaced, &first, &second}) {
+        client->Send("55 AA 0006 21 D8"); // no request
+        client->Send(client == &first ? "55 AA 0006 22 DB" : "55 AA 0006 20 D9");
+        ByteVector reply = client->Next();
+        port = ByteReader(reply, 7).U16BE();
+        reply.at(7) = reply.at(8) = 0;
+        EXPECT_EQ(reply, Hex("55 AA 0016 21 0000 0000 0004 '\\V1\\' 000000000000"));
+        EXPECT_EQ(client->Next(), Hex("55 AA 0014 26 80000001  000A 00 01 00000000 'M1'"));
+    }
+
+    EXPECT_TRUE(SendLinkPacket(Hex("0005 00 FF 07 EEEE"), 3));
+    for (Client* client : {&first, &second}) {
+        EXPECT_EQ(client->Next(), Hex("55 AA 000F 26 00000003  0005 00 FF 07"));
+        EXPECT_EQ(client->Next(), Hex("55 AA 0016 2A 0000 0000 0004 '\\V1\\' 000000000000"));
+    }
+
+    const char* const chooseEntry2 = "55 AA 0010 2C 00000001  0006 01 01 0002 00";
+    stranger.Send(chooseEntry2, port);
+    first.Send(chooseEntry2, port);
+    EXPECT_EQ(first.Next(), Hex("55 AA 0014 2E 80000003  000A 00 01 00000000 'M2'"));
+    for (const char* request : {"55 AA 0010 2C 00000003  0006 01 01 FFFF 00",    // back
+                                "55 AA FFFF 2C 00000001  0006 01 01 0007 00"}) { // an entry that was never opened
+        second.Send(request, port);
+        EXPECT_EQ(second.Next(), Hex("55 AA 0014 2E 80000001  000A 00 01 00000000 'M1'"));
+    }
+    EXPECT_FALSE(stranger.HasMail() || replaced.HasMail());
+
+    const auto stopping = std::chrono::steady_clock::now();
+    StopLinkServer();
+    EXPECT_LT(std::chrono::steady_clock::now() - stopping, 1s);
+    EXPECT_EQ(StartLinkServer(kServer), hr::Ok);
+    first.Send("55 AA 0006 20 D9");
+    EXPECT_EQ(first.Next().at(4), 0x21);
+    StopLinkServer();
+}
+
+TEST_F(LinkServer, ATakenPortIsReported)
+{
+    Socket other(Socket::Kind::Datagram);
+    ASSERT_TRUE(other.Bind({kServer, 6000}));
+    AnswerDialogs({IDOK});
+    EXPECT_EQ(StartLinkServer(kServer), CLinkServer::kAddressInUse);
+    EXPECT_FALSE(SendLinkPacket(Hex("0005 00 01 00"), 0));
+}
