@@ -1,5 +1,6 @@
 #include "tests/support/RemoteWindow.h"
 
+#include "platform/DeviceContext.h"
 #include "platform/Handle.h"
 #include "platform/Unicode.h"
 #include "tests/support/Waiting.h"
@@ -116,6 +117,18 @@ bool RemoteWindow::AwaitUsable() const
 }
 
 // As a command, which no change of focus between press and release can cancel.
+std::vector<COLORREF> RemoteWindow::Pixels(const CRect& area) const
+{
+    CMemoryDC copy(nullptr, area.Size());
+    copy.BitBlt({{}, area.Size()}, CClientDC(CWindow()), ClientToScreen(area.TopLeft()));
+    std::vector<COLORREF> pixels;
+    for (int y = 0; y < area.Height(); ++y) {
+        for (int x = 0; x < area.Width(); ++x)
+            pixels.push_back(copy.GetPixel({x, y}));
+    }
+    return pixels;
+}
+
 void RemoteWindow::Click() const
 {
     if (AwaitUsable())
