@@ -1,5 +1,7 @@
 #include "platform/Wnd.h"
 
+#include "platform/BusyThread.h"
+
 #include <commctrl.h>
 
 #include <mutex>
@@ -66,7 +68,14 @@ Record& RecordAt(LPARAM param)
 
 thread_local CWnd* t_beingCreated = nullptr;
 
+thread_local int t_handlerDepth = 0;
+
 } // namespace
+
+int HandlerDepth()
+{
+    return t_handlerDepth;
+}
 
 // A message that is being handled. They nest, so each thread has a stack of them.
 struct CWnd::Dispatch
@@ -194,7 +203,9 @@ LRESULT CALLBACK CWnd::StaticWindowProc(HWND window, UINT message, WPARAM wParam
         return ::DefWindowProcW(window, message, wParam, lParam);
 
     const Dispatch dispatch(*object, {window, message, wParam, lParam});
+    ++t_handlerDepth;
     const LRESULT result = object->WindowProc(message, wParam, lParam);
+    --t_handlerDepth;
     if (message == WM_NCDESTROY && object->m_hWnd)
         object->Detach();
     return result;

@@ -23,6 +23,8 @@ void CItemLiveValues::EnterPage()
     CItemBase::EnterPage();
     m_pList->ModifyStyle(LVS_TYPEMASK, LVS_REPORT | LVS_SINGLESEL);
     m_pList->SendMessage(LVM_SETIMAGELIST, LVSIL_STATE); // the icon is the mark; a state picture would double it
+    // The selection page does without the small icons, which are the same pictures as the normal ones.
+    m_pList->SendMessage(LVM_SETIMAGELIST, LVSIL_SMALL, m_pList->SendMessage(LVM_GETIMAGELIST, LVSIL_NORMAL));
     m_pList->EnableTooltips(false);
     m_pOwner->GetInfoEdit().SetVisible(false);
 }

@@ -9,6 +9,8 @@
 #include "document/VelmiraDoc.h"
 #include "foundation/library/TextLookup.h"
 #include "foundation/link/ShareMem.h"
+#include "platform/BusyThread.h"
+#include "records/graph/DlgDsGraph.h"
 #include "res/TextIds.h"
 #include "ui/textwindow/DlgShowTextInfo.h"
 
@@ -16,6 +18,7 @@ namespace {
 
 constexpr UINT_PTR kCountdownTimer = 1;
 constexpr int kCountdownSeconds = 20;
+constexpr int kCatchUpMs = 50;
 constexpr std::uint8_t kBoxShown = 0x00;
 constexpr std::uint8_t kCountdownOver = 0xFF;
 constexpr ULONG_PTR kBoxInfoTag = 'T' | 'Q' << 8 | 'S' << 16 | 'N' << 24;
@@ -67,9 +70,11 @@ void CVelmiraDlg::OnDiagnoseRequest()
         return OnStreamSelectRequest();
     case SPT_DATASTREAM_ID:
     case SPT_DATASTREAM_EX:
-        return OnDataStreamRequest();
+        OnDataStreamRequest();
+        return KeepUpWithUser();
     case SPT_ACTIVE_TEST:
-        return OnActiveTestRequest();
+        OnActiveTestRequest();
+        return KeepUpWithUser();
     case SPT_NOBUTTONBOX_TEXT:
     case SPT_COUNTDOWNBOX_TEXT:
         return OnNoButtonBoxRequest(type == SPT_COUNTDOWNBOX_TEXT);
@@ -163,6 +168,17 @@ void CVelmiraDlg::OnActiveTestRequest()
     m_pTextBox->SetVisible(false);
     m_pCurItem = m_pItemActiveTest;
     m_pItemActiveTest->EnterPage();
+}
+
+// Frames that follow one another without a pause leave the message loop no turn for painting or input.
+void CVelmiraDlg::KeepUpWithUser()
+{
+    if (!InSendMessage() || GetTickCount64() < m_nNextCatchUp)
+        return;
+    RedrawWindow(RDW_UPDATENOW | RDW_ALLCHILDREN);
+    m_pDsGraphDlg->RedrawWindow(RDW_UPDATENOW | RDW_ALLCHILDREN);
+    m_nNextCatchUp = GetTickCount64() + kCatchUpMs;
+    ServeWaitingInput(0);
 }
 
 void CVelmiraDlg::OnPictureRequest()

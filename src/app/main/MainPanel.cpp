@@ -99,10 +99,8 @@ bool CVelmiraDlg::SetMeter(int index, float value, const std::string& valueText,
     const std::string caption = name.empty() ? valueText : name + ": " + valueText;
     if (!EqualsNoCase(meter.name.GetWindowText(), caption))
         meter.name.SetWindowText(caption);
-    if (std::abs(value - meter.gauge.GetValue()) >= kSmallestMeterMove) {
+    if (std::abs(value - meter.gauge.GetValue()) >= kSmallestMeterMove)
         meter.gauge.SetValue(value);
-        meter.gauge.RedrawWindow();
-    }
     return true;
 }
 

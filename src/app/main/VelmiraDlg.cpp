@@ -183,7 +183,8 @@ bool CVelmiraDlg::InitControls()
     ShowMenuButtons(false, 0);
     EnableMenuButtons(false, kMenuButtonCount);
     DisableExtraButtons();
-    for (const Meter& meter : m_meters) {
+    for (Meter& meter : m_meters) {
+        meter.name.EnableShrinking(); // cut off, 8200 would read as 82
         meter.gauge.SetWindowText("");
         meter.name.SetWindowText("");
     }

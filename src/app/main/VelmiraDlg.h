@@ -173,6 +173,7 @@ private:
     void OnStreamSelectRequest();
     void OnDataStreamRequest();
     void OnActiveTestRequest();
+    void KeepUpWithUser();
     void OnPictureRequest();
     void OnInputRequest();
     void OnNoButtonBoxRequest(bool countdown);
@@ -241,6 +242,7 @@ private:
     std::optional<int> m_nLastRequest;
     bool m_bNewPage = false;       // no data-stream frame has been shown since the request type changed
     bool m_bActiveTestNew = false; // nor an active-test frame
+    ULONGLONG m_nNextCatchUp = 0;  // a tick count
     char m_chMenuFlag = 0;
     int m_nCountdown = 0;
     std::string m_szCountdownText;

@@ -8,6 +8,7 @@
 #include "platform/Unicode.h"
 #include "res/TextIds.h"
 #include "screens/PageHelp.h"
+#include "ui/dialogs/RedrawProxy.h"
 
 #include <algorithm>
 
@@ -113,6 +114,7 @@ void CItemActiveTest::FillRows(const StreamFrame& frame)
     const bool sameIds = std::ranges::equal(m_rowIds, frame, {}, {}, &StreamValue::id);
     const TextLibHandle names = sameIds ? nullptr : SearchIdOpenFile(g_diagnoseFile.szDataStream);
     m_rowIds.resize(frame.size());
+    const CRedrawProxy noDrawing(*m_pList, false, true, std::ssize(frame) > GetRowCount() && m_pList->IsWindowVisible());
 
     for (int row = 0; row < std::max<int>(std::ssize(frame), GetRowCount()); ++row) {
         const bool used = row < std::ssize(frame);

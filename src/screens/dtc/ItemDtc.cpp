@@ -11,6 +11,7 @@
 #include "screens/dtc/TroubleCodeRequest.h"
 #include "screens/ItemLists.h"
 #include "ui/controls/ListColumns.h"
+#include "ui/dialogs/RedrawProxy.h"
 
 namespace {
 
@@ -71,6 +72,7 @@ void CItemDtc::FitColumns()
 void CItemDtc::FillFromRequest()
 {
     m_pList->SetVisible(true);
+    const CRedrawProxy noDrawing(*m_pList);
     m_pList->DeleteAllItems();
     const TextLibHandle states = SearchIdOpenFile(g_diagnoseFile.szStatusTroubleCode);
     const TextLibHandle first = SearchIdOpenFile(g_diagnoseFile.szTroubleCode);

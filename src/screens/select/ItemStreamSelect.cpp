@@ -7,12 +7,13 @@
 #include "platform/Text.h"
 #include "res/TextIds.h"
 #include "screens/select/StreamSelectRequest.h"
+#include "ui/dialogs/RedrawProxy.h"
 
 #include <algorithm>
 
 namespace {
 
-constexpr int kRowMargin = 64; // the check box, the icon's place and the gaps around the text
+constexpr int kRowMargin = 40; // the check box and the gaps around the text
 
 } // namespace
 
@@ -38,7 +39,9 @@ void CItemStreamSelect::FillFromRequest()
 void CItemStreamSelect::LoadItems()
 {
     const StreamSelectRequest request = ParseStreamSelectRequest(ShareMemPayload());
+    const CRedrawProxy noDrawing(*m_pList);
     m_pList->ModifyStyle(LVS_SINGLESEL, 0);
+    m_pList->SendMessage(LVM_SETIMAGELIST, LVSIL_SMALL); // no gap for an icon between a box and its name
     SetCheckBoxes(true);
 
     const TextLibHandle names = SearchIdOpenFile(g_diagnoseFile.szDataStream);

@@ -11,6 +11,7 @@
 #include "res/TextIds.h"
 #include "screens/ItemLists.h"
 #include "ui/controls/ListColumns.h"
+#include "ui/dialogs/RedrawProxy.h"
 
 namespace {
 
@@ -74,7 +75,7 @@ void CItemDataStream::FillFromRequest()
     m_order = RowOrder(frame);
     m_bOrderChanged = false;
 
-    for (const int item : m_order.Items()) {
+    for (const CRedrawProxy noDrawing(*m_pList); const int item : m_order.Items()) {
         const DataStreamItem* const record = GetRecord(item);
         AddRow({record ? record->N : "", frame[item].text, record ? record->U : ""});
     }

@@ -1,33 +1,13 @@
 #include "ui/controls/ButtonEx.h"
 
+#include "ui/controls/FittingFont.h"
+
 #include <algorithm>
 
 namespace {
 
 constexpr COLORREF kTransparent = RGB(255, 255, 255);
 constexpr UINT kWrapped = DT_CENTER | DT_WORDBREAK;
-constexpr int kSmallestCaption = 10; // the height of its characters
-
-// A smaller variant of the selected font in which the wrapped text fits; none when it fits as it is.
-CFont ShrinkToFit(CDC& dc, const std::wstring& text, const CRect& rect)
-{
-    const TEXTMETRICW metrics = dc.GetTextMetrics();
-    LOGFONTW description = DescribeFont(static_cast<HFONT>(GetCurrentObject(dc.Handle(), OBJ_FONT)));
-    description.lfWidth = 0;
-
-    CFont smaller;
-    const auto fits = [&] {
-        const auto font = dc.Select(smaller);
-        const CRect needed = dc.MeasureText(text, rect, kWrapped);
-        return needed.Width() <= rect.Width() && needed.Height() <= rect.Height();
-    };
-    for (int height = metrics.tmHeight - metrics.tmInternalLeading - 1; height >= kSmallestCaption && !fits();
-         --height) {
-        description.lfHeight = -height;
-        smaller = CFont(description);
-    }
-    return smaller;
-}
 
 } // namespace
 
@@ -180,7 +160,7 @@ void CButtonEx::DrawCaption(CDC& dc, const CRect& rect, COLORREF color) const
         return;
     }
 
-    const CFont smaller = ShrinkToFit(dc, text, rect);
+    const CFont smaller = ShrinkToFit(dc, text, rect, kWrapped);
     const auto font = dc.Select(smaller);
     // The system centres only a single line vertically.
     CRect lines = rect;

@@ -1,5 +1,7 @@
 #include "ui/controls/LabelStatic.h"
 
+#include "ui/controls/FittingFont.h"
+
 UINT FormatForStyle(DWORD style)
 {
     static constexpr std::pair<DWORD, UINT> kFormats[] = {
@@ -30,5 +32,9 @@ void CLabelStatic::Draw(CDC& dc, const CRect& client)
     dc.SetBkMode(TRANSPARENT);
     if (m_crLabel)
         dc.SetTextColor(*m_crLabel);
-    dc.DrawText(GetWideText(), client, FormatForStyle(GetStyle()));
+    const std::wstring text = GetWideText();
+    const UINT format = FormatForStyle(GetStyle());
+    const CFont smaller = m_bShrink ? ShrinkToFit(dc, text, client, format) : CFont();
+    const auto fitting = dc.Select(smaller);
+    dc.DrawText(text, client, format);
 }

@@ -9,12 +9,14 @@ class CLabelStatic : public CSelfDrawnStatic
 {
 public:
     void SetTextColor(COLORREF color);
+    void EnableShrinking() { m_bShrink = true; } // a text that is too large gets smaller letters
 
 protected:
     void Draw(CDC& dc, const CRect& client) override;
 
 private:
     std::optional<COLORREF> m_crLabel;
+    bool m_bShrink = false;
 };
 
 // The DrawText flags for the styles of a static control.
