@@ -1,3 +1,4 @@
+#include "screens/activetest/ItemActiveTest.h"
 #include "tests/screens/PageTest.h"
 
 namespace {
@@ -62,6 +63,20 @@ TEST_F(ActiveTestPage, NineEntriesArePaged)
     Click(IDC_MAIN_MENU7);
     Send(2);
     EXPECT_EQ(TakeAnswers().back(), "9: FF FF 00");
+}
+
+TEST_F(ActiveTestPage, TheCommandsWithoutAButtonPressEntriesToo)
+{
+    struct Commands : CItemActiveTest
+    {
+        using CItemActiveTest::OnButton7;
+    };
+    Send(4);
+    window->SendMessage(WM_COMMAND, IDC_MAIN_MENU10);
+    Send(4);
+    (static_cast<CItemActiveTest*>(window->m_pItemActiveTest)->*&Commands::OnButton7)();
+    Send(4);
+    EXPECT_EQ(TakeAnswers(), (Texts{"9: FF FF 00", "9: 00 00 01", "9: 00 02 01"}));
 }
 
 TEST_F(ActiveTestPage, BlankedRowsAreUsedAgain)

@@ -3,6 +3,7 @@
 #include "tests/screens/PageTest.h"
 #include "tests/support/GdiObjects.h"
 #include "tests/support/MovieStandIn.h"
+#include "ui/textwindow/DlgShowTextInfo.h"
 
 namespace {
 
@@ -83,6 +84,19 @@ TEST_F(DataStreamPage, ALeaveCodeGoesOutOnceWithTheNextAnswer)
     RequestMenu({1, 2, 3, 4});
     Send();
     EXPECT_FALSE(Control(IDC_MAIN_MENU3).IsWindowVisible());
+}
+
+TEST_F(DataStreamPage, TheHiddenBarButtonsOfAnExtendedPageChooseAModeAndShowHelp)
+{
+    for (const auto& [type, answer] : {std::pair(SPT_DATASTREAM_ID, "0: 00 00"), {SPT_DATASTREAM_EX, "0: 00 02"}}) {
+        Send({}, type);
+        window->SendMessage(WM_COMMAND, IDC_BUTTON_3);
+        Send({}, type);
+        Send({}, type);
+        EXPECT_EQ(TakeAnswers(), (Texts{"0: 00 00", answer, "0: 00 00"}));
+        window->SendMessage(WM_COMMAND, IDC_BUTTON_8);
+        EXPECT_EQ(window->m_pTextBox->IsWindowVisible(), type == SPT_DATASTREAM_EX);
+    }
 }
 
 TEST_F(DataStreamPage, TheNextRequestMayComeInsideTheFirstAnswer)

@@ -1,7 +1,8 @@
-#include "foundation/paths/ProgramPaths.h"
+#include "screens/dtc/ItemDtc.h"
 #include "screens/stream/DataStreamRules.h"
 #include "tests/screens/PageTest.h"
 #include "tests/support/MovieStandIn.h"
+#include "ui/textwindow/DlgShowTextInfo.h"
 
 namespace {
 
@@ -53,6 +54,17 @@ TEST_F(TroubleCodePage, AClickShowsOnlyTheCodesOwnMovie)
     RequestMenu({1, 2});
     ClickRow(Codes(), 0);
     EXPECT_EQ(movies.Movies(), Texts(2, "6010-P0123"));
+}
+
+TEST_F(TroubleCodePage, HasHelpThatNoButtonOffers)
+{
+    Send({});
+    window->SendMessage(WM_COMMAND, IDC_MAIN_MENU3);
+    EXPECT_TRUE(window->m_pTextBox->m_szShowText.starts_with("Click a code"));
+
+    EXPECT_FALSE(CItemDtc::HasHelpFile());
+    WriteLibrary(L"TCODEH", {{1, "Help"}});
+    EXPECT_TRUE(CItemDtc::HasHelpFile());
 }
 
 TEST_F(TroubleCodePage, TheStripShowsTheVehiclesPictureAndGivesTheHeaderBack)

@@ -141,12 +141,17 @@ void RemoteWindow::Click(CPoint point, bool twice) const
         return;
     const CPoint onScreen = ClientToScreen(point);
     SetCursorPos(onScreen.x, onScreen.y);
+
+    // Queued in one go: a list takes a late mouse move between the press and the release for a drag.
+    const KernelHandle thread(OpenThread(THREAD_SUSPEND_RESUME, FALSE, GetWindowThreadProcessId(m_hWnd, nullptr)));
+    SuspendThread(thread.Get());
     PostMessage(WM_LBUTTONDOWN, MK_LBUTTON, point.ToParam());
     PostMessage(WM_LBUTTONUP, 0, point.ToParam());
     if (twice) {
         PostMessage(WM_LBUTTONDBLCLK, MK_LBUTTON, point.ToParam());
         PostMessage(WM_LBUTTONUP, 0, point.ToParam());
     }
+    ResumeThread(thread.Get());
 }
 
 void RemoteWindow::Type(const std::string& text) const

@@ -11,6 +11,7 @@
 #include "screens/dtc/TroubleCodeRequest.h"
 #include "screens/ItemLists.h"
 #include "ui/controls/ListColumns.h"
+#include "ui/controls/PaletteBitmap.h"
 #include "ui/dialogs/RedrawProxy.h"
 
 namespace {
@@ -24,6 +25,17 @@ void WidenToTexts(CListCtrl& list, int column)
     const int widest = GetListColumnTextWidth(list, column);
     if (widest > 0 && widest + kCellPadding > list.GetColumnWidth(column))
         list.SetColumnWidth(column, widest + kTextMargin);
+}
+
+// Without a picture the list's tiles are removed. A list that accepts a bitmap owns it.
+void SetTiledBackground(const CListCtrl& list, const Path& picture)
+{
+    CPaletteBitmap tile;
+    LVBKIMAGEW image{.ulFlags = LVBKIF_SOURCE_NONE};
+    if (!picture.empty() && tile.LoadBmpFile(picture))
+        image = {.ulFlags = LVBKIF_SOURCE_HBITMAP | LVBKIF_STYLE_TILE, .hbm = tile.Get()};
+    if (list.SendMessage(LVM_SETBKIMAGEW, 0, &image))
+        tile.Release();
 }
 
 } // namespace
@@ -139,7 +151,10 @@ bool CItemDtc::ShowListBackground(Path picture)
         list.DeleteAllColumns();
         list.ModifyStyle(LVS_TYPEMASK, LVS_LIST);
     }
-    list.SetBackgroundFile(exists ? picture : Path());
+    if (!exists)
+        picture.clear();
+    list.SetBackgroundFile(picture);
+    SetTiledBackground(list, picture);
     list.EnableBackground(exists);
     return exists;
 }
