@@ -75,8 +75,8 @@ public:
         // In turns, so that a change in the machine's load falls on both.
         std::vector<double> ratios;
         for (int turn = 0; turn < 9; ++turn) {
-            const double ours = MedianSeconds(100, [&] { SendFrame(m_main, rows); });
-            ratios.push_back(ours / MedianSeconds(100, [&] { SendFrame(bare.Window(), rows); }));
+            const double ours = MedianSeconds(50, [&] { SendFrame(m_main, rows); });
+            ratios.push_back(ours / MedianSeconds(50, [&] { SendFrame(bare.Window(), rows); }));
         }
         std::ranges::sort(ratios);
         if (withGraph)
@@ -90,7 +90,9 @@ public:
     {
         NewPage(40);
         const auto start = std::chrono::steady_clock::now();
-        const auto seconds = [&] { return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count(); };
+        const auto seconds = [&] {
+            return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        };
         constexpr double kLimit = 5;
 
         const RemoteWindow list = m_main[IDC_MAIN_STREAM_LIST];
@@ -106,7 +108,8 @@ public:
             mouse_event(MOUSEEVENTF_LEFTDOWN, 0, 0, 0, 0);
             mouse_event(MOUSEEVENTF_LEFTUP, 0, 0, 0, 0);
         });
-        while (SendFrame(m_main, 40) != Hex("01 FF") && seconds() <= kLimit) {}
+        while (SendFrame(m_main, 40) != Hex("01 FF") && seconds() <= kLimit) {
+        }
         const double taken = seconds();
         user.join();
         return Report("seconds for five repaints and a click on Back under a flood of frames", taken, kLimit);

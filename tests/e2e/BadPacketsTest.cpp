@@ -13,10 +13,10 @@ namespace {
 constexpr int kPackets = 5000;
 
 // Every type that shows something; the others end the diagnosis or have no payload.
-constexpr int kTypes[] = {SPT_MENU_ID,         SPT_TROUBLE_CODE_ID, SPT_STREAM_SELECT_ID, SPT_DATASTREAM_ID,
-                          SPT_NOBUTTONBOX_TEXT, SPT_MESSAGEBOX_TEXT, SPT_INPUTBOX_TEXT,    SPT_INPUTSTRING,
-                          SPT_ACTIVE_TEST,     SPT_SHOW_PICTURE,    SPT_DATASTREAM_EX,    SPT_INPUT_NUMBER_EX,
-                          SPT_INPUTSTRING_EX,  SPT_COUNTDOWNBOX_TEXT};
+constexpr int kTypes[] = {SPT_MENU_ID,          SPT_TROUBLE_CODE_ID,  SPT_STREAM_SELECT_ID, SPT_DATASTREAM_ID,
+                          SPT_NOBUTTONBOX_TEXT, SPT_MESSAGEBOX_TEXT,  SPT_INPUTBOX_TEXT,    SPT_INPUTSTRING,
+                          SPT_ACTIVE_TEST,      SPT_SHOW_PICTURE,     SPT_DATASTREAM_EX,    SPT_INPUT_NUMBER_EX,
+                          SPT_INPUTSTRING_EX,   SPT_COUNTDOWNBOX_TEXT};
 
 class BadPacketSource
 {

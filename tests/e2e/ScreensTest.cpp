@@ -26,10 +26,30 @@ struct Wording
 };
 
 const Wording kWordings[] = {
-    {"English", LANGUAGE_EN, "B010-P0562.swf", "Trouble codes", "Live data", "Choose values", "Actuator tests",
-     {"P0562", "System voltage low", "Current"}, "Battery voltage", "V", "Cooling fan", "Exit"},
-    {"Russian", LANGUAGE_RU, "B010-P0562_RU.swf", "Коды ошибок", "Параметры", "Выбор параметров", "Тест механизмов",
-     {"P0562", "Низкое напряжение сети", "Текущая"}, "Напряжение батареи", "В", "Вентилятор", "Выход"},
+    {"English",
+     LANGUAGE_EN,
+     "B010-P0562.swf",
+     "Trouble codes",
+     "Live data",
+     "Choose values",
+     "Actuator tests",
+     {"P0562", "System voltage low", "Current"},
+     "Battery voltage",
+     "V",
+     "Cooling fan",
+     "Exit"},
+    {"Russian",
+     LANGUAGE_RU,
+     "B010-P0562_RU.swf",
+     "Коды ошибок",
+     "Параметры",
+     "Выбор параметров",
+     "Тест механизмов",
+     {"P0562", "Низкое напряжение сети", "Текущая"},
+     "Напряжение батареи",
+     "В",
+     "Вентилятор",
+     "Выход"},
 };
 
 constexpr int kBatteryRow = 2;

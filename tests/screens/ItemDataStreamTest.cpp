@@ -70,8 +70,10 @@ TEST_F(DataStreamPage, ASteadyFrameRepaintsNothingAndAWideValueIsNotCut)
 
 TEST_F(DataStreamPage, ALeaveCodeGoesOutOnceWithTheNextAnswer)
 {
-    const std::pair<int, const char*> cases[] = {
-        {IDC_MAIN_MENU10, "0: 01 FF"}, {IDC_MAIN_HIS, "0: 04 FF"}, {IDC_MAIN_MENU3, "0: 0A FF"}, {IDC_MAIN_MENU4, "0: 0B FF"}};
+    const std::pair<int, const char*> cases[] = {{IDC_MAIN_MENU10, "0: 01 FF"},
+                                                 {IDC_MAIN_HIS, "0: 04 FF"},
+                                                 {IDC_MAIN_MENU3, "0: 0A FF"},
+                                                 {IDC_MAIN_MENU4, "0: 0B FF"}};
     for (const auto& [button, answer] : cases) {
         RequestMenu({1, 0x00140001}, 'U');
         Send();

@@ -30,7 +30,8 @@ TEST(PageRequests, ATroubleCodeCarriesItsTextTwice)
     const auto codes = ParseTroubleCodeRequest(Hex("0003 60100123 00000001 'P0123' 00 'xxxxx' 00"
                                                    "60104123 00000002 00 00  6010FF01 00000003 00 00"));
     EXPECT_EQ(codes, (std::vector<TroubleCode>{{0x60100123, 1}, {0x60104123, 2}, {0x6010FF01, 3}}));
-    for (const auto& [id, text] : {std::pair{0x60100F01u, "P0F01"}, {0x4123, "C0123"}, {0x9234, "B1234"}, {0xFF01, "U3F01"}})
+    for (const auto& [id, text] :
+         {std::pair{0x60100F01u, "P0F01"}, {0x4123, "C0123"}, {0x9234, "B1234"}, {0xFF01, "U3F01"}})
         EXPECT_EQ(FormatTroubleCode(id), text);
 }
 
@@ -43,8 +44,8 @@ TEST(PageRequests, ActiveTestRowsFollowAllCaptionsThoughNineAreUsed)
 
 TEST(DataStreamRows, TheFirstValueDecidesWhetherARowIsNumeric)
 {
-    const std::tuple<const char*, bool, int> cases[] = {{"12.34", true, 3}, {"-5", true, 0},    {"", true, 0},
-                                                        {" 3 ", true, 0},   {".5", true, 0},    {"12.", true, 0},
+    const std::tuple<const char*, bool, int> cases[] = {{"12.34", true, 3}, {"-5", true, 0}, {"", true, 0},
+                                                        {" 3 ", true, 0},   {".5", true, 0}, {"12.", true, 0},
                                                         {"1.2V", false, 0}, {"ON", false, 0}};
     for (const auto& [text, numeric, decimals] : cases) {
         const DataStreamItem row = MakeDataStreamRow({1, text});

@@ -18,7 +18,8 @@ protected:
     void SetUp() override
     {
         Open();
-        WriteLibrary(L"DSTREAM", {{1, "Battery\0V"s}, {2, "Coolant\0C"s}, {3, "Fan"}, {4, "Engine\0rpm"s}, {5, "Road\0km/h"s}});
+        WriteLibrary(L"DSTREAM",
+                     {{1, "Battery\0V"s}, {2, "Coolant\0C"s}, {3, "Fan"}, {4, "Engine\0rpm"s}, {5, "Road\0km/h"s}});
         WriteLibrary(L"DSTREAMH", {{1, "12 ~ 15\0Charge it.\\nThen retry."s}});
     }
 

@@ -14,7 +14,7 @@ public:
 
     RemoteWindow operator[](int id) const { return RemoteWindow(::GetDlgItem(m_hWnd, id)); }
     std::string Text() const;
-    bool IsUsable() const; // shown and enabled, and not behind a modal dialog
+    bool IsUsable() const;                                 // shown and enabled, and not behind a modal dialog
     std::vector<COLORREF> Pixels(const CRect& area) const; // as on the screen; the area in client coordinates
 
     // These wait until the control is usable and fail the test when it never is. They do not wait for the effect.

@@ -114,7 +114,8 @@ void CItemActiveTest::FillRows(const StreamFrame& frame)
     const bool sameIds = std::ranges::equal(m_rowIds, frame, {}, {}, &StreamValue::id);
     const TextLibHandle names = sameIds ? nullptr : SearchIdOpenFile(g_diagnoseFile.szDataStream);
     m_rowIds.resize(frame.size());
-    const CRedrawProxy noDrawing(*m_pList, false, true, std::ssize(frame) > GetRowCount() && m_pList->IsWindowVisible());
+    const CRedrawProxy noDrawing(*m_pList, false, true,
+                                 std::ssize(frame) > GetRowCount() && m_pList->IsWindowVisible());
 
     for (int row = 0; row < std::max<int>(std::ssize(frame), GetRowCount()); ++row) {
         const bool used = row < std::ssize(frame);

@@ -35,7 +35,7 @@ void SetTiledBackground(const CListCtrl& list, const Path& picture)
     if (!picture.empty() && tile.LoadBmpFile(picture))
         image = {.ulFlags = LVBKIF_SOURCE_HBITMAP | LVBKIF_STYLE_TILE, .hbm = tile.Get()};
     if (list.SendMessage(LVM_SETBKIMAGEW, 0, &image))
-        tile.Release();
+        tile.Detach();
 }
 
 } // namespace
