@@ -11,6 +11,7 @@
 #include "foundation/paths/ProgramPaths.h"
 #include "platform/Process.h"
 #include "platform/SystemMessageBox.h"
+#include "records/reports/PrintThreads.h"
 
 #include <ole2.h>
 
@@ -46,6 +47,7 @@ void RunWindows()
     RunBootSettings();
     if (SelectVehicle(false))
         CVelmiraDlg().DoModal();
+    StopPrintThreads();
 }
 
 } // namespace

@@ -12,6 +12,8 @@
 #include "platform/Maximize.h"
 #include "platform/Text.h"
 #include "records/dtc/DlgDtcLookup.h"
+#include "records/vehicles/CurrentVin.h"
+#include "records/vehicles/DlgVehicleInfo.h"
 #include "res/dialogs/CarType.h"
 #include "res/TextIds.h"
 #include "upgrade/dialog/DlgNetUpgrade.h"
@@ -83,6 +85,7 @@ bool CDlgCarType::OnCmdMsg(Command& command)
         {IDC_START_CONNECTOR, BN_CLICKED, &CDlgCarType::OnConnectorLocation},
         {IDC_START_SOFTWARE_UPGRADE, BN_CLICKED, &CDlgCarType::OnSoftwareUpgrade},
         {IDC_START_HARDWARE_UPGRADE, BN_CLICKED, &CDlgCarType::OnHardwareUpgrade},
+        {IDC_START_USERS, BN_CLICKED, &CDlgCarType::OnUserManage},
         {IDC_START_SETTING, BN_CLICKED, &CDlgCarType::OnSetting},
         {IDC_START_HELP, BN_CLICKED, &CDlgCarType::OnHelp},
     };
@@ -199,6 +202,11 @@ void CDlgCarType::OnSoftwareUpgrade()
 void CDlgCarType::OnHardwareUpgrade()
 {
     CDlgNetUpgrade(UpgradeMode::Firmware).DoModal();
+}
+
+void CDlgCarType::OnUserManage()
+{
+    CDlgVehicleInfo(HasCurrentVin(), this).DoModal();
 }
 
 void CDlgCarType::OnSetting()

@@ -69,6 +69,7 @@ private:
     void OnSoftwareUpgrade();
     void OnHardwareUpgrade();
     void OnSetting();
+    void OnUserManage();
 
     BrandFolder SelectedBrand() const;
     int ShownVersions() const;

@@ -5,6 +5,7 @@
 #include "foundation/library/TextLookup.h"
 #include "records/graph/GraphDrawing.h"
 #include "records/graph/GraphScale.h"
+#include "records/reports/GraphPrintout.h"
 #include "res/dialogs/Graph.h"
 #include "res/TextIds.h"
 
@@ -129,6 +130,18 @@ std::vector<int> CDlgDsGraph::GetDrawnRows() const
             drawn.push_back(index);
     }
     return drawn;
+}
+
+void CDlgDsGraph::PrintDrawnRows() const
+{
+    std::vector<PrintedGraph> graphs;
+    for (const int index : GetDrawnRows()) {
+        const DataStreamItem& row = g_pDoc->m_pDsItems[index];
+        PrintedGraph& graph = graphs.emplace_back(PrintedGraph{.name = row.N, .unit = row.U});
+        for (std::size_t i = 0; i < row.Queue.GetCount(); ++i)
+            graph.samples.push_back(*row.Queue.GetAt(i));
+    }
+    StartGraphPrintout(std::move(graphs));
 }
 
 // Around the drawing area only, which would flicker.

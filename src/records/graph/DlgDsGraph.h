@@ -15,6 +15,7 @@ public:
     void RefreshGraph(bool whole);
     // The rows that the current page shows, as indexes into the document's.
     std::vector<int> GetDrawnRows() const;
+    void PrintDrawnRows() const; // on a thread, from a copy
 
     // Replaces the document's rows by five made-up curves.
     static void MakeDemoItems();

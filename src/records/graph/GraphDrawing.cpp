@@ -4,12 +4,9 @@
 
 namespace {
 
-constexpr COLORREF kGridColor = RGB(93, 103, 129);
-constexpr COLORREF kAxisColor = RGB(255, 0, 0);
-
-void DrawGridLines(CDC& dc, const CRect& plot, CSize cell)
+void DrawGridLines(CDC& dc, const CRect& plot, CSize cell, COLORREF color)
 {
-    const CPen pen(PS_SOLID, 1, kGridColor);
+    const CPen pen(PS_SOLID, 1, color);
     const auto selected = dc.Select(pen);
     for (int x = plot.left + cell.cx; cell.cx > 0 && x <= plot.right; x += cell.cx)
         dc.Line({x, plot.bottom}, {x, plot.top});
@@ -19,11 +16,11 @@ void DrawGridLines(CDC& dc, const CRect& plot, CSize cell)
 
 } // namespace
 
-void DrawGrid(CDC& dc, const CRect& plot, int columns, int rows)
+void DrawGrid(CDC& dc, const CRect& plot, int columns, int rows, GridColors colors)
 {
-    DrawGridLines(dc, plot, {plot.Width() / columns, plot.Height() / rows});
+    DrawGridLines(dc, plot, {plot.Width() / columns, plot.Height() / rows}, colors.lines);
 
-    const CPen pen(PS_SOLID, 1, kAxisColor);
+    const CPen pen(PS_SOLID, 1, colors.axes);
     const auto selected = dc.Select(pen);
     const CPoint top = plot.TopLeft();
     const CPoint end = plot.BottomRight();

@@ -15,6 +15,8 @@ public:
     void UpdateFrame() override;
     bool OnCmdMsg(Command& command) override;
 
+    void PrintList() const; // ActiveTestPrint.cpp
+
 protected:
     // The entries have taken the place of these on the buttons.
     void OnButton1() override;

@@ -115,8 +115,14 @@ bool CItemDtc::OnCmdMsg(Command& command)
 
 void CItemDtc::OnMenuButton(Command& command)
 {
-    if (command.id == IDC_MAIN_MENU3)
-        ShowInfo();
+    switch (command.id) {
+    case IDC_MAIN_MENU1:
+        return SaveTroubleCodeSheet();
+    case IDC_MAIN_MENU2:
+        return PrintDtcList();
+    case IDC_MAIN_MENU3:
+        return ShowInfo();
+    }
 }
 
 void CItemDtc::OnListNotify(Command& command)

@@ -18,9 +18,15 @@ public:
     bool ShowListBackground(Path picture = {});
     static bool HasHelpFile();
 
+    // TroubleCodeReports.cpp
+    void SaveTroubleCodeSheet() const;
+    void PrintDtcList() const;
+    std::string WriteDtcTable(std::size_t codeWidth, std::size_t descriptionWidth) const; // for a text report
+
 protected:
     void OnButton1() override { ExitPage(); }
     // The page shows no bar buttons.
+    void OnButton2() override { SaveTroubleCodeSheet(); }
     void OnButton3() override { ShowInfo(); }
     void OnButton4() override { ShowInfo(); }
     void OnListDblClk() override { ShowTroubleCodeHelp(); }

@@ -18,9 +18,12 @@ public:
     void RefreshView() override;
     bool OnCmdMsg(Command& command) override;
 
+    void PrintMenu() const; // MenuPrint.cpp
+
 private:
     void OnButton1() override; // back
     void OnButton2() override; // restart
+    void OnButton3() override { PrintMenu(); }
     void OnButton4() override; // information
     void OnListDblClk() override;
     void OnMenuButton(Command& command);

@@ -189,6 +189,10 @@ bool CItemDataStream::OnCmdMsg(Command& command)
 void CItemDataStream::OnMenuButton(Command& command)
 {
     switch (command.id) {
+    case IDC_MAIN_MENU1:
+        return OnSave();
+    case IDC_MAIN_MENU2:
+        return PrintReport();
     case IDC_MAIN_MENU3:
         return m_reply.SetLeave(LEAVE_MENU3);
     case IDC_MAIN_MENU4:
@@ -222,10 +226,30 @@ void CItemDataStream::OnButton3()
         SetMode(2);
 }
 
-void CItemDataStream::OnButton6()
+void CItemDataStream::OnButton4()
 {
     if (!m_bExtended)
+        OnSave();
+}
+
+void CItemDataStream::OnButton5()
+{
+    if (!m_bExtended)
+        PrintReport();
+}
+
+void CItemDataStream::OnButton6()
+{
+    if (m_bExtended)
+        OnSave();
+    else
         ShowInfo();
+}
+
+void CItemDataStream::OnButton7()
+{
+    if (m_bExtended)
+        PrintReport();
 }
 
 void CItemDataStream::OnButton8()

@@ -17,12 +17,20 @@ public:
     void UpdateFrame() override;
     bool OnCmdMsg(Command& command) override;
 
+    // DataStreamReports.cpp
+    void OnSave() const;
+    void PrintReport() const;
+    void PrintDataStreamList() const; // the rows alone, with a form in place of the vehicle's data
+
 protected:
     void OnButton1() override { ExitPage(); }
     // The page shows no bar buttons. What they would do depends on the request's type.
     void OnButton2() override;
     void OnButton3() override;
+    void OnButton4() override;
+    void OnButton5() override;
     void OnButton6() override;
+    void OnButton7() override;
     void OnButton8() override;
     void OnListDblClk() override { ClickFunc(); }
 
