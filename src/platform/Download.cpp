@@ -11,6 +11,7 @@ namespace {
 using InternetHandle = Owned<HINTERNET, InternetCloseHandle>;
 
 constexpr DWORD kPatienceMs = 60'000;
+constexpr DWORD kBetweenStopChecksMs = 100;
 constexpr std::uint32_t kLargestFile = 1 << 30;
 
 struct WebAddress
@@ -110,10 +111,13 @@ private:
     {
         if (doneAtOnce || GetLastError() != ERROR_IO_PENDING)
             return doneAtOnce;
-        const std::stop_callback wake(m_stop, [this] { m_call->completed.Set(); });
-        const bool completed = m_call->completed.Wait(kPatienceMs);
-        m_call->completed.Reset();
-        return completed && !m_stop.stop_requested() && m_call->succeeded;
+        for (DWORD waited = 0; waited < kPatienceMs && !m_stop.stop_requested(); waited += kBetweenStopChecksMs) {
+            if (m_call->completed.Wait(kBetweenStopChecksMs)) {
+                m_call->completed.Reset();
+                return m_call->succeeded;
+            }
+        }
+        return false;
     }
 
     const std::stop_token m_stop;

@@ -1,6 +1,10 @@
 #include "platform/Worker.h"
 
+#include <algorithm>
+
 namespace {
+
+constexpr std::chrono::milliseconds kBetweenStopChecks{20};
 
 KernelHandle MakeEvent()
 {
@@ -53,11 +57,31 @@ void Worker::Stop()
     Join();
 }
 
-QuitOnStop::QuitOnStop(const std::stop_token& stop) : m_callback(stop, QuitPoster()) {}
+OnStop::OnStop(const std::stop_token& stop, std::function<void()> action)
+{
+    if (stop.stop_requested()) {
+        action();
+        return;
+    }
+    m_watcher = std::jthread([stop, action = std::move(action)](const std::stop_token& ended) {
+        while (SleepUnlessStopped(ended, kBetweenStopChecks)) {
+            if (stop.stop_requested())
+                return action();
+        }
+    });
+}
+
+QuitOnStop::QuitOnStop(const std::stop_token& stop) : OnStop(stop, QuitPoster()) {}
 
 bool SleepUnlessStopped(const std::stop_token& stop, std::chrono::milliseconds pause)
 {
-    const KernelHandle stopped = MakeEvent();
-    const std::stop_callback wake(stop, [&] { SetEvent(stopped.Get()); });
-    return WaitForSingleObject(stopped.Get(), static_cast<DWORD>(pause.count())) == WAIT_TIMEOUT;
+    using namespace std::chrono;
+    const auto end = steady_clock::now() + pause;
+    while (!stop.stop_requested()) {
+        const milliseconds left = ceil<milliseconds>(end - steady_clock::now());
+        if (left <= 0ms)
+            return true;
+        Sleep(static_cast<DWORD>(std::min(left, kBetweenStopChecks).count()));
+    }
+    return false;
 }

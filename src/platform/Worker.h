@@ -33,14 +33,22 @@ private:
     std::jthread m_thread;
 };
 
+// While this lives, a stop request runs the action. Use it in place of std::stop_callback: with MinGW's library
+// that one can hang for good when it is destroyed while its callback still runs on the requesting thread.
+class OnStop
+{
+public:
+    OnStop(const std::stop_token& stop, std::function<void()> action);
+
+private:
+    std::jthread m_watcher;
+};
+
 // For a worker that shows dialogs: while this lives, a stop request ends them as cancelled.
-class QuitOnStop
+class QuitOnStop : OnStop
 {
 public:
     explicit QuitOnStop(const std::stop_token& stop);
-
-private:
-    std::stop_callback<std::function<void()>> m_callback;
 };
 
 // False when the pause was cut short by a stop request.

@@ -3,6 +3,7 @@
 #include "foundation/library/TextLookup.h"
 #include "foundation/paths/ProgramPaths.h"
 #include "platform/Text.h"
+#include "platform/Worker.h"
 #include "res/TextIds.h"
 #include "upgrade/download/Downloader.h"
 #include "upgrade/InstalledVersion.h"
@@ -52,7 +53,7 @@ HResult QuerySoftwareUpgrade(Socket& socket, const UpgradeLogin& login, CWindow 
     WriteSaveStatus(login.userName, login.identity);
 
     CDownUpgradeFile run(owner, socket, frame, g_szProgramDir);
-    const std::stop_callback cancelOnStop(stop, [&] { run.Cancel(); });
+    const OnStop cancelOnStop(stop, [&] { run.Cancel(); });
     Publish(&run);
     owner.SendMessage(WM_UPG_BUSY);
     const HResult packageResult = run.RunPackageDownload();
