@@ -41,6 +41,16 @@ Endpoint FromSystemAddress(const sockaddr& system)
     return {ntohl(address.sin_addr.s_addr), ntohs(address.sin_port)};
 }
 
+std::vector<std::uint32_t> AddressesOf(const std::string& name)
+{
+    const Winsock winsock;
+    const hostent* const host = winsock ? gethostbyname(name.c_str()) : nullptr;
+    std::vector<std::uint32_t> addresses;
+    for (std::size_t i = 0; host && host->h_addrtype == AF_INET && host->h_addr_list[i]; ++i)
+        addresses.push_back(ByteReader(AsBytes({host->h_addr_list[i], 4})).U32BE());
+    return addresses;
+}
+
 } // namespace
 
 std::optional<std::uint32_t> ParseAddress(const std::string& dotted)
@@ -51,18 +61,15 @@ std::optional<std::uint32_t> ParseAddress(const std::string& dotted)
 
 std::optional<std::uint32_t> ResolveHost(const std::string& name)
 {
-    const Winsock winsock;
-    const hostent* const host = winsock ? gethostbyname(name.c_str()) : nullptr;
-    if (!host || host->h_addrtype != AF_INET || host->h_length < 4 || !host->h_addr_list[0])
-        return std::nullopt;
-    return ByteReader(AsBytes({host->h_addr_list[0], 4})).U32BE();
+    const std::vector<std::uint32_t> addresses = AddressesOf(name);
+    return addresses.empty() ? std::nullopt : std::optional(addresses.front());
 }
 
-std::optional<std::uint32_t> FirstLocalAddress()
+std::vector<std::uint32_t> GetLocalIps()
 {
     const Winsock winsock;
     char name[256] = {};
-    return winsock && gethostname(name, sizeof name - 1) == 0 ? ResolveHost(name) : std::nullopt;
+    return winsock && gethostname(name, sizeof name - 1) == 0 ? AddressesOf(name) : std::vector<std::uint32_t>();
 }
 
 struct Socket::Open

@@ -17,7 +17,7 @@ struct Endpoint
 
 std::optional<std::uint32_t> ParseAddress(const std::string& dotted);
 std::optional<std::uint32_t> ResolveHost(const std::string& name); // its first address
-std::optional<std::uint32_t> FirstLocalAddress();
+std::vector<std::uint32_t> GetLocalIps();                          // those of this computer's name
 
 class Socket
 {

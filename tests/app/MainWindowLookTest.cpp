@@ -211,6 +211,8 @@ TEST(HelpLinks, OnlyTheListedBrandsHaveADocument)
     g_szDiagPath = L"Motor\\V1\\";
     EXPECT_EQ(GetVehicleFamilyFolder(), L"");
 
+    EXPECT_TRUE(IsFile(HelpFileCandidates()[0])) << "the document that is shipped";
+    RemoveFile(GetProfilePath());
     EXPECT_EQ(HelpFileCandidates(), (Paths{installation / L"config\\help.pdf", installation / L"help.pdf"}));
     AppProfile().SetString(kSettings, "HelpFile", "");
     EXPECT_EQ(HelpFileCandidates()[0], installation / L"config\\help.chm");

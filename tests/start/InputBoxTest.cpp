@@ -79,3 +79,13 @@ TEST_F(InputBox, StaysOpenOnWhatItCannotSendAndForTheNextRequest)
     EXPECT_TRUE(box.IsWindowVisible());
     EXPECT_TRUE(WaitUntil([&] { return GetFocus() == box.GetDlgItem(IDC_INPUT_EDIT).Handle(); }));
 }
+
+TEST_F(InputBox, AnInsertedCharacterGoesInFrontOfTheSelection)
+{
+    Ask(8);
+    Type("ad");
+    box.GetDlgItem(IDC_INPUT_EDIT).SendMessage(EM_SETSEL, 1, 2);
+    box.InsertCharAtCaret(L'b');
+    Type("c");
+    EXPECT_EQ(box.GetDlgItem(IDC_INPUT_EDIT).GetWindowText(), "abcd");
+}

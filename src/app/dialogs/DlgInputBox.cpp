@@ -59,6 +59,13 @@ void CDlgInputBox::LoadRequest()
     m_edit.SetFocus();
 }
 
+void CDlgInputBox::InsertCharAtCaret(wchar_t character)
+{
+    const int start = LOWORD(m_edit.SendMessage(EM_GETSEL));
+    m_edit.SetSel(start, start);
+    m_edit.SendMessage(EM_REPLACESEL, TRUE, std::wstring(1, character).c_str());
+}
+
 // The box grows downwards with a prompt of more than two lines.
 void CDlgInputBox::FitPrompt()
 {

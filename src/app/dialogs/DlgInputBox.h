@@ -12,6 +12,7 @@ public:
 
     // Fills the box from the request in the shared block; the caller shows it.
     void LoadRequest();
+    void InsertCharAtCaret(wchar_t character); // in front of a selection, which it does not replace
 
     bool OnCmdMsg(Command& command) override;
 

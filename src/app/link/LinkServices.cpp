@@ -26,13 +26,12 @@ LinkStatus CurrentStatus(std::uint32_t packetId)
 HResult StartLinkServer(std::optional<std::uint32_t> address)
 {
     StopLinkServer();
-    if (!address)
-        address = FirstLocalAddress();
+    const std::vector<std::uint32_t> addresses = address ? std::vector{*address} : GetLocalIps();
     const auto port = static_cast<std::uint16_t>(IniGetInt(kSettings, "ServerPort", kDefaultPort, GetProfilePath()));
 
     auto server = std::make_unique<CLinkServer>(g_packetHistory);
     server->SetStatus(CurrentStatus(0));
-    const HResult result = server->Start({address.value_or(0), port == 0 ? kDefaultPort : port});
+    const HResult result = server->Start({addresses.empty() ? 0 : addresses.front(), port == 0 ? kDefaultPort : port});
     if (hr::Failed(result))
         MessageBoxById(nullptr, result == CLinkServer::kAddressInUse ? IDT_LINK_PORT_IN_USE : IDT_NETWORK_FAILED);
     else
