@@ -55,7 +55,11 @@ void CItemLiveValues::AddRow(const Cells& cells)
 
 void CItemLiveValues::SetCell(int row, Column column, const std::string& text)
 {
-    if (std::exchange(m_shown[row].cells[column], text) != text)
+    if (std::exchange(m_shown[row].cells[column], text) == text)
+        return;
+    if (column == VALUE_COLUMN)
+        m_pList->SetLiveValue(row, text);
+    else
         m_pList->SetItemText(row, column, text);
 }
 

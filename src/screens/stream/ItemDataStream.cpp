@@ -13,15 +13,12 @@
 #include "ui/controls/ListColumns.h"
 #include "ui/dialogs/RedrawProxy.h"
 
-#include <ranges>
-
 namespace {
 
 constexpr char kPagingMenuFlag = 'U';
 constexpr int kValueMargin = 35;
 constexpr int kUnitMargin = 25;
 constexpr int kStripColumn = 1;
-constexpr int kManyChanges = 64; // from here on, repainting the whole list costs less than a cell at a time
 
 } // namespace
 
@@ -134,8 +131,8 @@ void CItemDataStream::UpdateRows(const StreamFrame& frame)
     if (reordered)
         m_pList->SetRowMap(m_order.Items());
 
-    int changes = 0;
-    for (CRedrawProxy noDrawing(*m_pList, false, true, false); const int row : std::views::iota(0, GetRowCount())) {
+    bool changed = reordered;
+    for (int row = 0; row < GetRowCount(); ++row) {
         const DataStreamItem* const record = RecordOfRow(row);
         if (!record)
             continue;
@@ -145,13 +142,12 @@ void CItemDataStream::UpdateRows(const StreamFrame& frame)
             SetCell(row, VALUE_COLUMN, value);
             SetCell(row, UNIT_COLUMN, record->U);
         }
-        if (UpdateCell(row, VALUE_COLUMN, value) && ++changes == kManyChanges && m_pList->IsWindowVisible())
-            noDrawing.RedrawEnterComplete();
+        changed |= UpdateCell(row, VALUE_COLUMN, value);
         UpdateGraphMark(row, IsChosen(*record));
     }
 
     // The column only ever grows, so the values stay where the eye expects them.
-    if (changes > 0 && GetWidestText(VALUE_COLUMN) + kCellPadding > m_pList->GetColumnWidth(VALUE_COLUMN)) {
+    if (changed && GetWidestText(VALUE_COLUMN) + kCellPadding > m_pList->GetColumnWidth(VALUE_COLUMN)) {
         SetListColumnWidth(*m_pList, VALUE_COLUMN, false, kValueMargin);
         SetListColumnWidth(*m_pList, NAME_COLUMN, true);
     }

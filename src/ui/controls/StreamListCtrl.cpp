@@ -1,6 +1,7 @@
 #include "ui/controls/StreamListCtrl.h"
 
 #include "foundation/library/TextLookup.h"
+#include "platform/Unicode.h"
 #include "res/Pictures.h"
 #include "res/TextIds.h"
 #include "ui/controls/CtrlFont.h"
@@ -20,6 +21,26 @@ void CStreamListCtrl::EnableTooltips(bool on)
 {
     m_bTooltips = on;
     m_tooltip.SendMessage(TTM_ACTIVATE, on);
+}
+
+void CStreamListCtrl::SetLiveValue(int row, std::string_view text)
+{
+    if (row >= std::ssize(m_liveValues))
+        m_liveValues.resize(row + 1);
+    if (!std::exchange(m_liveValues[row], ToWide(text))) {
+        const LVITEMW cell{.iSubItem = kValueColumn, .pszText = LPSTR_TEXTCALLBACKW};
+        SendMessage(LVM_SETITEMTEXTW, row, &cell);
+    } else if (const int top = GetTopIndex(); row >= top && row <= top + GetCountPerPage()) {
+        CRect cell(LVIR_BOUNDS, kValueColumn, 0, 0);
+        SendMessage(LVM_GETSUBITEMRECT, row, &cell);
+        InvalidateRect(cell);
+    }
+}
+
+void CStreamListCtrl::OnGetDispInfo(LVITEMW& cell) const
+{
+    if ((cell.mask & LVIF_TEXT) && cell.iSubItem == kValueColumn && cell.iItem < std::ssize(m_liveValues))
+        lstrcpynW(cell.pszText, m_liveValues[cell.iItem].value_or(L"").c_str(), cell.cchTextMax);
 }
 
 void CStreamListCtrl::EnableBackground(bool on)
@@ -141,6 +162,8 @@ LRESULT CStreamListCtrl::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
 {
     if (message == LVM_SETEXTENDEDLISTVIEWSTYLE)
         return DefWindowProc(message, (wParam ? wParam : ~DWORD{}) & ~DWORD{LVS_EX_DOUBLEBUFFER}, lParam);
+    if (message == LVM_DELETEALLITEMS)
+        m_liveValues.clear();
     if (message == WM_SIZE && m_bBackground)
         Invalidate(); // the picture stretches with the list
     return CListCtrl::WindowProc(message, wParam, lParam);
@@ -148,6 +171,10 @@ LRESULT CStreamListCtrl::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
 
 bool CStreamListCtrl::OnReflected(Command& command)
 {
+    if (command.code == static_cast<UINT>(LVN_GETDISPINFOW)) {
+        OnGetDispInfo(command.As<NMLVDISPINFOW>().item);
+        return true;
+    }
     if (command.code != static_cast<UINT>(NM_CUSTOMDRAW))
         return false;
     command.result = OnCustomDraw(command.As<NMLVCUSTOMDRAW>());

@@ -17,6 +17,8 @@ public:
     bool IsRangeMarking() const { return m_bRangeCheck; }
     // For each row of the list, the index of its row in the document.
     void SetRowMap(std::vector<int> map) { m_rowMap = std::move(map); }
+    // Like SetItemText for the value column, but a row that is scrolled out of sight costs next to nothing.
+    void SetLiveValue(int row, std::string_view text);
     void EnableBackground(bool on);
     void SetBackgroundFile(Path file);
 
@@ -43,6 +45,7 @@ protected:
 
 private:
     LRESULT OnCustomDraw(NMLVCUSTOMDRAW& draw) const;
+    void OnGetDispInfo(LVITEMW& cell) const;
     const DataStreamItem* RecordOf(int row) const;
     void UpdateTooltip(CPoint point);
     void UpdateBuffering();
@@ -52,6 +55,7 @@ private:
     bool m_bTooltips = false;
     bool m_bRangeCheck = false;
     std::vector<int> m_rowMap;
+    std::vector<std::optional<std::wstring>> m_liveValues; // by row; the list asks for them when it needs them
     CHeaderCtrlEx m_header;
     CToolTipCtrl m_tooltip;
     std::string m_tooltipText;
