@@ -133,6 +133,7 @@ void CReportPrinter::LineOut(int advance)
 
 void CReportPrinter::FooterOut(std::string_view text)
 {
+    const auto font = m_dc.Select(m_fontTable); // the printer's own may be too large for the margin
     m_dc.TextOut({m_rcPrint.right - Millimetres(6), m_rcPrint.bottom}, text);
 }
 

@@ -93,6 +93,7 @@ void CReportPrinter::DrawWaveform(const CRect& box, std::span<const float> sampl
     const GraphScale scale(lowest, highest, kGridRows);
     const int rowHeight = box.Height() / kGridRows;
 
+    const auto font = m_dc.Select(m_fontTable);
     for (int line = 1; line < kGridRows; ++line) {
         const std::string label = Format(" %.2f ", scale.Base() + static_cast<float>(line - 1) * scale.Step());
         DrawTextUpTo(m_dc, {box.left + m_dc.GetTextExtent(label).cx + 15, box.bottom - rowHeight * line + 7}, label);
