@@ -6,3 +6,5 @@
 // The name is the prefix, the local time and the extension. Gives the file's path; when it cannot be written, tells
 // the user and gives nothing.
 std::optional<Path> SaveReportFile(std::string_view prefix, std::string_view extension, std::string_view content);
+
+void ShowNoSaveFolder();

@@ -6,6 +6,7 @@
 #include "foundation/link/ShareMem.h"
 #include "records/graph/DlgDsGraph.h"
 #include "records/rows/DataStreamRows.h"
+#include "records/running/RunRecorder.h"
 #include "screens/activetest/ActiveTestRequest.h"
 
 namespace {
@@ -46,10 +47,12 @@ void CVelmiraDlg::StoreActiveTestData(bool newPage)
 
 void CVelmiraDlg::StoreRows(const StreamFrame& frame, bool newPage)
 {
-    if (newPage)
+    if (newPage) {
         g_pDoc->m_pDsItems = BuildRows(frame);
-    else
+    } else {
         StoreFrame(g_pDoc->m_pDsItems, frame);
+        m_pRecorder->AddFrame(g_pDoc->m_pDsItems, frame);
+    }
     if (m_pDsGraphDlg->IsWindowVisible())
         m_pDsGraphDlg->RefreshGraph(false);
 }

@@ -12,6 +12,7 @@
 #include "platform/Unicode.h"
 #include "res/TextIds.h"
 #include "screens/ItemStart.h"
+#include "screens/select/DlgDsSelect.h"
 #include "ui/textwindow/DlgShowTextInfo.h"
 #include "ui/textwindow/MessageBoxes.h"
 
@@ -217,6 +218,7 @@ void CVelmiraDlg::ResetMainWindow()
     m_pTextBox->SetVisible(false);
     for (const auto& window : m_windows)
         window->SetVisible(false);
+    m_pDsSelectDlg->Reset();
 
     m_pCurItem = m_pItemStart;
     m_pItemStart->FillFromRequest();

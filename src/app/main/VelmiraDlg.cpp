@@ -9,12 +9,19 @@
 #include "foundation/paths/ProgramPaths.h"
 #include "platform/SystemMessageBox.h"
 #include "records/graph/DlgDsGraph.h"
+#include "records/running/DlgDsPlayGraph.h"
+#include "records/running/DlgDsPlayList.h"
+#include "records/running/DlgRunRecordItems.h"
+#include "records/running/DlgRunRecordList.h"
+#include "records/running/RunRecorder.h"
 #include "res/Pictures.h"
 #include "screens/activetest/ItemActiveTest.h"
 #include "screens/dtc/ItemDtc.h"
 #include "screens/ItemReserved.h"
 #include "screens/ItemStart.h"
 #include "screens/menu/ItemMenu.h"
+#include "screens/record/ItemRunRecord.h"
+#include "screens/select/DlgDsSelect.h"
 #include "screens/select/ItemStreamSelect.h"
 #include "screens/stream/ItemDataStream.h"
 #include "ui/textwindow/DlgShowTextInfo.h"
@@ -220,6 +227,12 @@ void CVelmiraDlg::CreateChildren()
     m_pHelpDlg = AddWindow<CDlgHelp>();
     m_pInputBox = AddWindow<CDlgInputBox>();
     m_pDsGraphDlg = AddWindow<CDlgDsGraph>();
+    m_pDsSelectDlg = AddWindow<CDlgDsSelect>();
+    m_pRunRecordListDlg = AddWindow<CDlgRunRecordList>();
+    m_pRunRecordItemsDlg = AddWindow<CDlgRunRecordItems>();
+    m_pPlayListDlg = AddWindow<CDlgDsPlayList>();
+    m_pPlayGraphDlg = AddWindow<CDlgDsPlayGraph>();
+    m_pRecorder = std::make_unique<CRunRecorder>();
 
     m_pItemStart = AddItem<CItemStart>(m_listMenu, m_btnMenu);
     m_pItemMenu = AddItem<CItemMenu>(m_listMenu, m_btnBar);
@@ -229,6 +242,7 @@ void CVelmiraDlg::CreateChildren()
     m_pItemActiveTest = AddItem<CItemActiveTest>(m_listStream, m_btnMenu);
     m_pItemPicture = AddItem<CItemPicture>(m_listMain, m_btnBar);
     m_pItemReserved = AddItem<CItemReserved>(m_listMain, m_btnBar);
+    m_pItemRunRecord = AddItem<CItemRunRecord>(m_listMain, m_btnBar);
 }
 
 // Not before the window goes: the way out begins in a handler of one of the items.
@@ -237,6 +251,7 @@ void CVelmiraDlg::DestroyChildren()
     m_pCurItem = nullptr;
     m_items.clear();
     m_windows.clear();
+    m_pRecorder.reset();
     m_pTextBox.reset();
     m_pDiagMessage.reset();
 }

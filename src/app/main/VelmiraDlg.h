@@ -17,10 +17,16 @@
 #include "ui/dialogs/BaseDialog.h"
 
 class CDlgDsGraph;
+class CDlgDsPlayGraph;
+class CDlgDsPlayList;
+class CDlgDsSelect;
 class CDlgHelp;
 class CDlgInputBox;
 class CDlgMessageBox;
+class CDlgRunRecordItems;
+class CDlgRunRecordList;
 class CDlgShowTextInfo;
+class CRunRecorder;
 struct BoxRequest;
 struct StreamValue;
 
@@ -105,10 +111,17 @@ public:
     CItemBase* m_pItemActiveTest = nullptr;
     CItemBase* m_pItemPicture = nullptr;
     CItemBase* m_pItemReserved = nullptr;
+    CItemBase* m_pItemRunRecord = nullptr;
     CDlgMessageBox* m_pMessageWnd = nullptr;
     CDlgHelp* m_pHelpDlg = nullptr;
     CDlgInputBox* m_pInputBox = nullptr;
     CDlgDsGraph* m_pDsGraphDlg = nullptr;
+    CDlgDsSelect* m_pDsSelectDlg = nullptr;
+    CDlgRunRecordList* m_pRunRecordListDlg = nullptr;
+    CDlgRunRecordItems* m_pRunRecordItemsDlg = nullptr;
+    CDlgDsPlayList* m_pPlayListDlg = nullptr;
+    CDlgDsPlayGraph* m_pPlayGraphDlg = nullptr;
+    std::unique_ptr<CRunRecorder> m_pRecorder;
 
     CItemBase* m_pCurItem = nullptr;
     WindowPtr<CDlgShowTextInfo> m_pTextBox; // every box request replaces it

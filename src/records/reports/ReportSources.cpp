@@ -3,6 +3,7 @@
 #include "document/VelmiraDoc.h"
 #include "foundation/library/TextLookup.h"
 #include "platform/ListControls.h"
+#include "platform/LocalTime.h"
 #include "platform/Text.h"
 #include "records/vehicles/VehicleDatabase.h"
 #include "records/vehicles/VehicleLabels.h"
@@ -62,14 +63,12 @@ ReportLabels LoadReportLabels()
 
 TestHeader DescribeLiveTest()
 {
-    SYSTEMTIME now;
-    GetLocalTime(&now);
     return {kDeviceName,
             kDeviceVersion,
             g_pDoc->m_szVehicleName,
             g_pDoc->m_boxInfo.serialNumber,
             g_pDoc->GetMenuPathText(),
-            Format("%d.%d.%d %d:%d:%d", now.wYear, now.wMonth, now.wDay, now.wHour, now.wMinute, now.wSecond)};
+            DottedDateTime(LocalTime())};
 }
 
 void SetJobVehicle(ReportPrintJob& job, const std::string& vin)

@@ -122,6 +122,7 @@ void CItemDataStream::UpdateFrame()
                 UpdateStrip(frame[item].text);
         }
     }
+    AppendRunningRow(false);
     ReplyDataStream();
 }
 

@@ -3,6 +3,8 @@
 // answered at once, and the answer carries what the user has asked for since the last.
 #pragma once
 
+#include "platform/DelayedCall.h"
+#include "records/running/RunningText.h"
 #include "screens/ItemLiveValues.h"
 #include "screens/PageHelp.h"
 #include "screens/stream/DataStreamRules.h"
@@ -21,6 +23,13 @@ public:
     void OnSave() const;
     void PrintReport() const;
     void PrintDataStreamList() const; // the rows alone, with a form in place of the vehicle's data
+
+    // DataStreamRecording.cpp. The text file takes a line for each frame while m_bRunningFile is set.
+    bool StartRunningFile();
+    bool FinishRunningFile();
+    bool m_bRunningFile = false;
+    // Into g_nRecordSlot, or the first free slot if that one is taken. The bar's buttons rest for the pause.
+    bool StartRunningRecord(std::chrono::milliseconds buttonPause = std::chrono::minutes(1));
 
 protected:
     void OnButton1() override { ExitPage(); }
@@ -58,6 +67,8 @@ private:
     void ShowDataStreamHelp(const DataStreamItem& record);
     void ShowInfo();
 
+    bool AppendRunningRow(bool first);
+
     RowOrder m_order;
     bool m_bOrderChanged = false; // the names and units move with the next frame
     bool m_bExtended = false;     // the request is SPT_DATASTREAM_EX
@@ -67,4 +78,8 @@ private:
     int m_nLastHelpRow = -1;
     bool m_bMovieIsNext = false;
     MovieCopy m_movies;
+
+    Path m_strRunningFile;
+    CRunningText m_runningText;
+    DelayedCall m_recordPause;
 };
