@@ -2,6 +2,7 @@
 #include "document/VelmiraDoc.h"
 #include "platform/Text.h"
 #include "records/graph/GraphDrawing.h"
+#include "records/reports/PrintThreads.h"
 #include "records/running/DlgDsPlayGraph.h"
 #include "records/running/DlgDsPlayList.h"
 #include "records/running/DlgRunRecordItems.h"
@@ -16,6 +17,7 @@
 #include "res/dialogs/RecordList.h"
 #include "screens/record/ItemRunRecord.h"
 #include "screens/stream/ItemDataStream.h"
+#include "tests/support/FilePrinter.h"
 #include "tests/support/Hex.h"
 #include "tests/support/MainWindowTest.h"
 #include "tests/support/PageRequests.h"
@@ -196,6 +198,24 @@ TEST_F(Record, PlaysBackAsGraphs)
     Press(play, IDC_PLAY_GRAPH_LEFT);
     const float first = play.GetShownSamples(play.GetChannels().at(1)).at(0);
     EXPECT_TRUE(first == 1010 || first == 1100) << first;
+}
+
+TEST_F(Record, PrintsTheGraphsThatAreShown)
+{
+    const FilePrinter printer;
+    RecordFrames(20);
+    CDlgDsPlayGraph& play = *window->m_pPlayGraphDlg;
+    play.m_szFolder = RecordSlotFolder(1);
+    g_pDoc->m_anPlayItems = {0, 2};
+    ASSERT_TRUE(play.LoadRecord());
+    Press(play, IDC_PLAY_GRAPH_DOWN);
+    play.PrintGraphPage();
+    FilePrinter::AwaitPrintDialog()[IDOK].Click();
+
+    const Printout printout = printer.Take("play-graph");
+    StopPrintThreads();
+    EXPECT_EQ(printout.pages.size(), 1U);
+    EXPECT_EQ(printout.Count("Engine speed"), 1);
 }
 
 TEST_F(Record, SurvivesDamagedAndEmptyRecords)

@@ -78,6 +78,10 @@ TEST_F(SelectWindow, ABoxChecksTheColumnBelowIt)
     List().SetCheck(top, true);
     EXPECT_TRUE(WaitUntil([&] { return IsDlgButtonChecked(Dialog().Handle(), IDC_SELECT_COLUMN1); }));
     Screenshot("select");
+    const auto boxLeft = [&](int id) { return Dialog().GetDlgItem(id).GetWindowRect().left; };
+    EXPECT_TRUE(WaitUntil([&] {
+        return boxLeft(IDC_SELECT_COLUMN3) == List().ClientToScreen(List().GetItemRect(top + 2 * page).TopLeft()).x + 1;
+    }));
     Press(IDC_SELECT_OK);
     EXPECT_EQ(TakeAnswers().at(0).substr(0, 11), Format("3: 00 %02X 19", top));
 }

@@ -7,7 +7,6 @@
 #include "res/dialogs/StreamSelect.h"
 #include "res/TextIds.h"
 #include "screens/select/StreamSelectRequest.h"
-#include "ui/controls/ListColumns.h"
 
 #include <algorithm>
 
@@ -21,7 +20,6 @@ constexpr int kColumnChecks[] = {IDC_SELECT_COLUMN1, IDC_SELECT_COLUMN2, IDC_SEL
 constexpr int kColumnCount = std::size(kColumnChecks);
 constexpr int kCheckTop = 23;
 constexpr CSize kCheckSize{14, 14};
-constexpr int kRowMargin = 36; // the check box and the gaps around the text
 constexpr std::size_t kLongestName = 199;
 
 constexpr UINT_PTR kSyncTimer = 1;
@@ -86,6 +84,7 @@ void CDlgDsSelect::FillFromRequest()
     m_list.CheckOverflow();
     m_list.ScrollToItem(std::min(request.firstRow, m_list.GetItemCount()));
     LayoutColumnChecks();
+    SetTimer(kSyncTimer, kSyncIntervalMs);
 }
 
 void CDlgDsSelect::FillNumbered(int count)
@@ -97,19 +96,18 @@ void CDlgDsSelect::FillNumbered(int count)
     }
     FitColumns();
     LayoutColumnChecks();
+    SetTimer(kSyncTimer, kSyncIntervalMs);
 }
 
+// The boxes go by the list's pages, so the list gets a height at which a column holds exactly one page.
 void CDlgDsSelect::FitColumns()
 {
-    m_list.SetColumnWidth(0,
-                          std::max<int>(GetListColumnTextWidth(m_list, 0) + kRowMargin, m_listSize.cx / kColumnCount));
-
-    // The boxes go by the list's pages, so it gets a height at which a column holds exactly one page.
+    const auto left = [this](int row) { return m_list.GetItemRect(row).left; };
     const int rowHeight = m_list.GetItemCount() > 0 ? m_list.GetItemRect(0).Height() : 0;
     for (int less = 0; less < rowHeight; ++less) {
         m_list.Resize({m_listSize.cx, m_listSize.cy - less});
-        if (m_list.GetRowsPerPage() ==
-            m_list.GetCountPerPage() / std::max(1, m_list.GetClientRect().Width() / m_list.GetColumnWidth(0)))
+        const int page = m_list.GetRowsPerPage();
+        if (page >= m_list.GetItemCount() || (left(page - 1) == left(0) && left(page) > left(0)))
             break;
     }
 }
@@ -119,13 +117,20 @@ void CDlgDsSelect::LayoutColumnChecks()
     const CPoint topRow = ScreenToClient(m_list.ClientToScreen(m_list.GetItemRect(m_list.GetTopIndex()).TopLeft()));
     for (int column = 0; column < kColumnCount; ++column) {
         const CWindow box = GetDlgItem(kColumnChecks[column]);
-        box.MoveWindow({{topRow.x + 1 + column * m_list.GetColumnWidth(0), kCheckTop}, kCheckSize});
+        const CRect place({topRow.x + 1 + column * m_list.GetColumnWidth(0), kCheckTop}, kCheckSize);
+        if (box.GetRectInParent() != place)
+            box.MoveWindow(place);
         box.SetVisible(true);
     }
-    SetTimer(kSyncTimer, kSyncIntervalMs);
 }
 
-// The list tells nobody when it scrolls, hence the timer.
+// The list tells nobody when it scrolls, or when it settles on its columns' width.
+void CDlgDsSelect::OnTimer(UINT_PTR)
+{
+    LayoutColumnChecks();
+    SyncColumnChecks();
+}
+
 void CDlgDsSelect::SyncColumnChecks()
 {
     for (int column = 0; column < kColumnCount; ++column) {

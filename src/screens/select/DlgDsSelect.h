@@ -21,7 +21,7 @@ protected:
     bool OnInitDialog() override;
     void OnOK() override {}
     void OnCancel() override;
-    void OnTimer(UINT_PTR) override { SyncColumnChecks(); }
+    void OnTimer(UINT_PTR id) override;
 
 private:
     void FitColumns();
