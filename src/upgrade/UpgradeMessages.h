@@ -14,6 +14,7 @@ constexpr UINT WM_UPG_IDLE = 0x5F5;              // sent: both buttons do
 constexpr UINT WM_UPG_STATUS = 0x5F6;            // sent; lParam: a zero-terminated text
 constexpr UINT WM_UPG_BOX_IDENTIFIED = 0x5F7;    // sent: GetBoxId has the identity
 constexpr UINT WM_UPG_WORKER_END = 0x5F8;        // posted
+constexpr UINT WM_UPG_CALL = 0x5F9;              // sent; lParam: a std::function<void()> to run
 
 enum DownloadEnd : int
 {

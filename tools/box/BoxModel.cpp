@@ -18,6 +18,7 @@ constexpr std::pair<std::string_view, int BoxModel::Settings::*> kSettings[] = {
     {"already-selected", &BoxModel::Settings::alreadySelected},
     {"fault", &BoxModel::Settings::fault},
     {"fail-page", &BoxModel::Settings::failPage},
+    {"power-up", &BoxModel::Settings::powerUp},
     {"baud", &BoxModel::Settings::baud},
     {"gap", &BoxModel::Settings::gap},
     {"unplug-at", &BoxModel::Settings::unplugAt},
@@ -51,6 +52,16 @@ Data Answer(int code, std::string_view data = {})
     return WithParity(reply);
 }
 
+Data IapAnswer(int code, const std::string& data = {0, 0})
+{
+    Data reply{0xAA, 0x55, Low(code)};
+    for (const char c : data)
+        reply.push_back(c);
+    reply = WithParity(reply);
+    reply.push_back(0x03);
+    return reply;
+}
+
 } // namespace
 
 bool BoxModel::Set(std::string_view assignment)
@@ -74,6 +85,8 @@ bool BoxModel::Set(std::string_view assignment)
 
 Data BoxModel::Receive(std::uint8_t byte)
 {
+    if (m_iap.bytesDue > 0)
+        return OnIapData(byte);
     m_input.push_back(byte);
     if (m_input[0] == 0x55)
         return OnBoxFrameByte();
@@ -85,6 +98,8 @@ Data BoxModel::Receive(std::uint8_t byte)
 
 Data BoxModel::Idle()
 {
+    if (std::exchange(settings.powerUp, 0))
+        return IapAnswer(0xFF);
     if (m_inLoader && m_input == Data{0x55}) {
         m_input.clear();
         return settings.silent ? Data{} : Data{0xAA};
@@ -111,6 +126,13 @@ Data BoxModel::OnBoxFrameByte()
         return Refuse();
     if (in.size() < 7)
         return {};
+
+    // No other frame's first six bytes have even parity.
+    if (in.size() == 7 && in[2] != 0 && in[6] == 0x03 && Parity(in) == 0x03) {
+        const Data frame = Accept();
+        return settings.silent || frame[2] == settings.ignoreCommand ? Data{}
+                                                                     : OnIapCommand(frame[2], frame[3] << 8 | frame[4]);
+    }
 
     const std::size_t length = in[2] << 8 | in[3];
     if (length == 5)
@@ -242,6 +264,42 @@ bool BoxModel::OnTransfer(int command, const Data& data, std::size_t pageSize, D
         return true;
     }
     return false;
+}
+
+Data BoxModel::OnIapCommand(int code, int argument)
+{
+    if (code == 0x01 || code == 0x81)
+        m_iap = {.entry = code};
+    if (m_iap.entry == 0)
+        return {};
+
+    const bool erasedData = m_iap.erasedArea >= kNumberedFileArea;
+    if (code == 0x08)
+        return IapAnswer(code, (identity + std::string(10, '0')).substr(0, 10));
+    if (code == 0x02) {
+        m_iap = {};
+    } else if (code == 0x04 || (code == 0x03 && argument % 0x0101 == 0)) {
+        const int codeArea = m_iap.entry == 0x81 ? kMainProgramArea : kExternalCodeArea + (argument & 0xFF);
+        m_iap.erasedArea = code == 0x04 ? kNumberedFileArea + argument : codeArea;
+        m_state.flashed[m_iap.erasedArea].clear();
+    } else if (m_iap.erasedArea != 0 && code == (erasedData ? 0x05 : 0x06)) {
+        m_iap.update = code;
+        m_iap.bytesDue = argument;
+        m_pages.clear();
+    } else if (code != m_iap.entry) {
+        return {};
+    }
+    return IapAnswer(code);
+}
+
+// The data come raw. Only the last byte is answered, and "fail-page" loses them all.
+Data BoxModel::OnIapData(std::uint8_t byte)
+{
+    m_pages.push_back(byte);
+    if (--m_iap.bytesDue > 0 || settings.failPage > 0)
+        return {};
+    m_state.flashed[std::exchange(m_iap.erasedArea, 0)] = m_pages;
+    return IapAnswer(m_iap.update, {0, m_iap.update == 0x05 ? '\xFF' : '\x02'});
 }
 
 void BoxModel::Restart()

@@ -23,11 +23,16 @@ public:
         int fault = 0;           // the hardware fault code
         int failPage = 0;        // never takes this page of a section or program, counted from 1
 
+        int powerUp = 0; // announces itself once, as after being switched on
+
         // For the line rather than the box.
         int baud = 19200; // 0 for no pacing
         int gap = 0;      // milliseconds of silence in the middle of every reply
         int unplugAt = 0; // the port vanishes in place of the answer to this frame, counted from 1
     };
+
+    // The areas in which the files of in-application programming are kept; the last two count on from there.
+    static constexpr int kMainProgramArea = 1000, kExternalCodeArea = 1100, kNumberedFileArea = 1200;
 
     struct State
     {
@@ -62,6 +67,8 @@ private:
     Data OnCommand(int command, const Data& data);
     Data OnLoaderCommand(int command, const Data& data);
     bool OnTransfer(int command, const Data& data, std::size_t pageSize, Data& target);
+    Data OnIapCommand(int code, int argument);
+    Data OnIapData(std::uint8_t byte);
     void Restart();
 
     State m_state;
@@ -70,4 +77,12 @@ private:
     bool m_greeted = false;
     int m_pagesDue = -1; // while no transfer is announced
     Data m_pages;
+
+    struct Iap
+    {
+        int entry = 0; // the command that entered the loader; 0 outside it
+        int erasedArea = 0;
+        int update = 0; // the command that announced the data
+        std::size_t bytesDue = 0;
+    } m_iap;
 };

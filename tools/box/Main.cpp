@@ -28,6 +28,7 @@ gets a signal, or until the link's folder or FOLDER disappears.
   already-selected=N    refuses the next N make selections
   fault=CODE            reports a hardware fault
   fail-page=N           never takes the Nth page
+  power-up=1            announces itself as after being switched on
   unplug-at=N           the port vanishes on the Nth frame
 
 In FOLDER the box keeps the files "state" (there while it runs), "frames", "area-N.bin" and "program.bin".
@@ -93,7 +94,7 @@ void Serve(BoxModel& box, Terminal& terminal, const fs::path& ports, const Contr
             reply = box.Idle();
         }
 
-        if (seen() != before)
+        if (seen() != before || !reply.empty())
             Publish(control, state); // ahead of the reply, so that whoever has the reply also finds the state
         if (box.settings.unplugAt > 0 && std::ssize(state.frames) >= box.settings.unplugAt)
             terminal.Unplug();

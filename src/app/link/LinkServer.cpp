@@ -12,6 +12,7 @@ constexpr std::size_t kLongestRequest = 1024;
 constexpr std::size_t kLongestFirstPacket = 1024;
 constexpr std::size_t kLongestNavigationReply = 2048;
 constexpr std::size_t kLongestPacket = 32768;
+constexpr std::chrono::milliseconds kBetweenStopChecks(100);
 
 HResult OpenUdpSocket(Socket& socket, const Endpoint& local)
 {
@@ -124,7 +125,9 @@ void CLinkServer::SendThread(const std::stop_token& stop)
 {
     m_sendSocket.SetStopToken(stop);
     std::unique_lock lock(m_sendLock);
-    while (m_sendSignal.wait(lock, stop, [this] { return std::exchange(m_sendEvent, false); })) {
+    while (!stop.stop_requested()) {
+        if (!m_sendSignal.wait_for(lock, kBetweenStopChecks, [this] { return std::exchange(m_sendEvent, false); }))
+            continue;
         const ByteVector packet = m_sendPacket;
         lock.unlock();
 

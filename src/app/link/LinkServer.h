@@ -47,7 +47,7 @@ private:
     std::uint16_t m_nRecvSendPort = 0;
 
     std::mutex m_sendLock;
-    std::condition_variable_any m_sendSignal;
+    std::condition_variable m_sendSignal;
     ByteVector m_sendPacket;
     bool m_sendEvent = false;
 

@@ -33,7 +33,7 @@ HResult StartLinkServer(std::optional<std::uint32_t> address)
     server->SetStatus(CurrentStatus(0));
     const HResult result = server->Start({addresses.empty() ? 0 : addresses.front(), port == 0 ? kDefaultPort : port});
     if (hr::Failed(result))
-        MessageBoxById(nullptr, result == CLinkServer::kAddressInUse ? IDT_LINK_PORT_IN_USE : IDT_NETWORK_FAILED);
+        MessageBoxById(nullptr, result == CLinkServer::kAddressInUse ? IDT_LINK_PORT_IN_USE : IDT_CONNECTION_FAILED);
     else
         g_linkServer = std::move(server);
     return result;

@@ -5,28 +5,12 @@
 #include "foundation/paths/Paths.h"
 
 #include <algorithm>
-#include <map>
 
 using namespace std::chrono_literals;
 
 namespace {
 
 constexpr int kPercentPerSection = 100 / kSectionCount;
-
-// By file name. One bad file refuses them all, before the box is left with a mixture of two versions.
-std::map<Path, std::string> ReadSections(const Path& folder, const std::vector<FolderEntry>& entries)
-{
-    std::map<Path, std::string> sections;
-    for (const FolderEntry& entry : entries) {
-        if (!SectionOfFile(entry.name))
-            continue;
-        std::optional<std::string> content = ReadBoxFile(folder + entry.name, kMaxSectionSize);
-        if (!content)
-            return {};
-        sections[entry.name] = std::move(*content);
-    }
-    return sections;
-}
 
 } // namespace
 
@@ -54,7 +38,7 @@ void CHWUpdateProcess::dir(const Path& folder)
 bool CHWUpdateProcess::WriteSections(const Path& folder)
 {
     const std::vector<FolderEntry> entries = FindFiles(folder + L"*.*");
-    std::map<Path, std::string> pending = ReadSections(folder, entries);
+    SectionFiles pending = ReadSections(folder, entries).value_or(SectionFiles());
 
     int count = 0;
     for (const FolderEntry& entry : entries) {

@@ -24,3 +24,17 @@ std::optional<std::string> ReadBoxFile(const Path& path, std::size_t maxSize)
         return std::nullopt;
     return file.ReadAt(0, static_cast<std::size_t>(file.Size()));
 }
+
+std::optional<SectionFiles> ReadSections(const Path& folder, const std::vector<FolderEntry>& entries)
+{
+    SectionFiles sections;
+    for (const FolderEntry& entry : entries) {
+        if (!SectionOfFile(entry.name))
+            continue;
+        std::optional<std::string> content = ReadBoxFile(folder + entry.name, kMaxSectionSize);
+        if (!content)
+            return std::nullopt;
+        sections[entry.name] = std::move(*content);
+    }
+    return sections;
+}

@@ -77,6 +77,19 @@ Reply BoxLink::Receive(std::size_t size, Milliseconds limit)
     return {Transfer::Stopped};
 }
 
+Reply BoxLink::ReadRaw(std::size_t size)
+{
+    if (!EnsureOpen())
+        return {Transfer::NoPort};
+    ByteVector bytes(size);
+    bytes.resize(m_wire.port.Read(bytes));
+    if (!bytes.empty() && bytes.size() < size) {
+        const ByteVector rest = Receive(size - bytes.size(), kEndOfReply).bytes;
+        bytes.insert(bytes.end(), rest.begin(), rest.end());
+    }
+    return {bytes.empty() ? Transfer::TimedOut : Transfer::Done, std::move(bytes)};
+}
+
 ExchangeResult BoxLink::Run(Bytes frame, const Exchange& exchange, const ReplyTest& accepts)
 {
     ExchangeResult result;
@@ -94,10 +107,12 @@ ExchangeResult BoxLink::Run(Bytes frame, const Exchange& exchange, const ReplyTe
 
         for (int receive = 0; receive < exchange.receives; ++receive) {
             Pause(exchange.beforeReceive);
-            if (Reply reply = Receive(exchange.replySize); accepts(reply.bytes)) {
+            Reply reply = exchange.waitsForReply ? Receive(exchange.replySize) : ReadRaw(exchange.replySize);
+            if (accepts(reply.bytes)) {
                 result.reply = std::move(reply.bytes);
                 return result;
             }
+            Pause(exchange.afterReceive);
         }
     }
     return result;

@@ -35,6 +35,8 @@ struct Exchange
     std::size_t replySize = 0;
     int receives = 1; // per try
     Milliseconds beforeReceive{};
+    Milliseconds afterReceive{}; // each one that fails
+    bool waitsForReply = true;   // else a receive is a ReadRaw
     IfUnsent ifUnsent = IfUnsent::Listen;
 };
 
@@ -96,6 +98,8 @@ public:
     Transfer Send(Bytes frame);
     Reply Receive(std::size_t size) { return Receive(size, m_timing.receiveLimit); }
     Reply Receive(std::size_t size, Milliseconds limit);
+    // Does not wait for a reply to begin, but gathers one that has.
+    Reply ReadRaw(std::size_t size);
     ExchangeResult Run(Bytes frame, const Exchange& exchange, const ReplyTest& accepts);
 
 private:
