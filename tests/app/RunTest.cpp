@@ -43,6 +43,24 @@ TEST_F(Diagnosis, AStopResetsTheBoxAtMostTwiceAndStartsTheNextChoice)
     EXPECT_TRUE(window->IsRunning());
 }
 
+TEST_F(Diagnosis, AStopLeavesNothingOfItsPageToTheNextVehicle)
+{
+    const std::string standard = Control(IDC_MAIN_DATASTREAM).GetWindowText();
+    WriteLibrary(L"TEXT", {{0x1A, "Freeze frame"}});
+    AppProfile().SetString(kSettings, "DSName", "1A");
+    Request(SPT_DATASTREAM_ID, Hex("0001 00000001 '1' 00"));
+    ASSERT_EQ(Control(IDC_MAIN_DATASTREAM).GetWindowText(), "Freeze frame");
+    Request(SPT_STREAM_SELECT_ID, Hex("0000 0001 00000001 80"));
+    ASSERT_TRUE(Control(IDC_BUTTON_1).IsWindowVisible());
+
+    vehicleChoices = {true};
+    AnswerDialogs({IDOK});
+    Click(IDC_BTN_EXIT_1);
+    EXPECT_EQ(Control(IDC_MAIN_DATASTREAM).GetWindowText(), standard);
+    EXPECT_EQ(AppProfile().GetString(kSettings, "DSName"), "");
+    EXPECT_FALSE(Control(IDC_BUTTON_1).IsWindowVisible());
+}
+
 TEST_F(Diagnosis, ItsOwnEndStopsWithoutAQuestion)
 {
     window->SetMeter(0, 90, "90", "Speed");

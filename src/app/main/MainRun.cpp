@@ -117,7 +117,6 @@ bool CVelmiraDlg::ConfirmRestart(bool ask)
     };
     if (!MayStop(confirmed))
         return false;
-    ResetDataStreamTitle(TITLE_REPAINT);
     RestartDiagnosis();
     return true;
 }
@@ -199,6 +198,8 @@ void CVelmiraDlg::ResetMainWindow()
     ClearMenuButtons(kMenuButtonCount);
     for (const CButtonEx& button : m_btnMenu)
         button.SetVisible(false);
+    for (const CButtonEx& button : m_btnBar)
+        button.SetVisible(false);
     m_nMenuButtonCount = 0;
     DisableExtraButtons();
     m_nExtraButtonMask = 0;
@@ -210,6 +211,7 @@ void CVelmiraDlg::ResetMainWindow()
         list->DeleteAllItems();
     ShowFlash({}, false, -1, 0);
     m_stTitle.SetWindowText("");
+    ResetDataStreamTitle(0);
     m_treeVehicle.EnableWindow(true);
     if (!m_bInitialized)
         return;
