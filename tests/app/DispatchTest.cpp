@@ -26,6 +26,15 @@ TEST_F(Dispatch, ABusyBoxIsAnsweredAtOnceAndGoesWithTheNextMenu)
     EXPECT_FALSE(Box().IsWindowVisible());
 }
 
+TEST_F(Dispatch, ABusyBoxThatEndsWhileTheWindowIsMinimizedDoesNotComeBack)
+{
+    Busy();
+    ShowOwnedPopups(window->Handle(), FALSE); // as Windows does around a minimized owner
+    RequestMenu({1, 2});
+    ShowOwnedPopups(window->Handle(), TRUE);
+    EXPECT_FALSE(Box().IsWindowVisible());
+}
+
 TEST_F(Dispatch, AnOpenQuestionKeepsOtherBoxesAway)
 {
     Ask();

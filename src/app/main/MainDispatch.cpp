@@ -213,7 +213,7 @@ WindowPtr<CDlgShowTextInfo> CVelmiraDlg::MakeTextBox()
 bool CVelmiraDlg::IsQuestionOpen() const
 {
     return m_pTextBox->m_nBoxKind == TEXT_QUESTION && m_pTextBox->GetResult() == RESULT_NONE &&
-           (m_pTextBox->IsWindowVisible() || IsIconic());
+           m_pTextBox->IsWindowVisible();
 }
 
 void CVelmiraDlg::OnNoButtonBoxRequest(bool countdown)
@@ -249,7 +249,6 @@ void CVelmiraDlg::OnTimer(UINT_PTR id)
         return CBaseDialog::OnTimer(id);
 
     m_pTextBox->m_label.SetText(FormatCountdown(m_szCountdownText, m_nCountdown));
-    m_pTextBox->Invalidate();
     if (--m_nCountdown < 0) {
         StopCountdown();
         ShareMemReply(SPT_COUNTDOWNBOX_TEXT, ByteVector{kCountdownOver});

@@ -20,6 +20,7 @@ std::function<int(wchar_t)> MeasureOn(const CDC& dc)
 
 void CMultiLineLabel::PreSubclassWindow()
 {
+    CSelfDrawnStatic::PreSubclassWindow();
     m_font = CFont::Variant(GetFont(), kFontHeight, FW_NORMAL);
 
     CClientDC dc(*this);
@@ -66,25 +67,24 @@ void CMultiLineLabel::ShowLines(std::vector<std::string> lines)
 {
     m_lines = std::move(lines);
 
-    // The window text is for screen readers. It goes past the system's control, which would draw it.
+    // The window text is for screen readers.
     std::wstring text;
     for (const std::string& line : m_lines)
         text += (text.empty() ? L"" : L"\n") + ToWide(line);
-    ::DefWindowProcW(m_hWnd, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(text.c_str()));
-
-    GetParent().InvalidateRect(GetRectInParent()); // the old text goes with the parent's background
+    SetWindowText(text);
+    Invalidate(false);
 }
 
-void CMultiLineLabel::OnPaint()
+void CMultiLineLabel::Draw(CDC& dc, const CRect& client)
 {
-    CPaintDC dc(*this);
+    DrawParentBackground(*this, dc);
     const auto font = dc.Select(m_font);
     dc.SetBkMode(TRANSPARENT);
 
     const int rows = GetLinesPerPage();
     int row = 0;
     for (auto line = m_lines.begin(); line != m_lines.end() && row < rows; ++line) {
-        for (const std::string& piece : Wrap(dc, *line, GetClientRect().Width())) {
+        for (const std::string& piece : Wrap(dc, *line, client.Width())) {
             if (row < rows)
                 dc.TextOut({kMarginX, kMarginY + row++ * m_nLineStep}, piece);
         }

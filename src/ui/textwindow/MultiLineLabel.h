@@ -1,10 +1,10 @@
 // The text of the text window: lines stacked on the parent's skin, each wrapped at the label's width.
 #pragma once
 
-#include "platform/Controls.h"
+#include "ui/controls/SelfDrawnStatic.h"
 #include "ui/textwindow/LineBreaking.h"
 
-class CMultiLineLabel : public CStatic
+class CMultiLineLabel : public CSelfDrawnStatic
 {
 public:
     static constexpr int kMaxWidth = 600;
@@ -22,7 +22,7 @@ public:
 
 protected:
     void PreSubclassWindow() override;
-    void OnPaint() override;
+    void Draw(CDC& dc, const CRect& client) override;
 
 private:
     std::vector<std::string> Wrap(const CDC& dc, const std::string& line, int width) const;
