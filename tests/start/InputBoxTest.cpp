@@ -80,6 +80,18 @@ TEST_F(InputBox, StaysOpenOnWhatItCannotSendAndForTheNextRequest)
     EXPECT_TRUE(WaitUntil([&] { return GetFocus() == box.GetDlgItem(IDC_INPUT_EDIT).Handle(); }));
 }
 
+TEST_F(InputBox, EnterOnCancelDoesNotSendTheValue)
+{
+    Ask(7);
+    Type("5");
+    PumpMessages();
+    const CWindow cancel = box.GetDlgItem(IDCANCEL);
+    cancel.SetFocus();
+    cancel.PostMessage(WM_KEYDOWN, VK_RETURN);
+    ASSERT_TRUE(WaitUntil([&] { return !peer.answers.empty(); }));
+    EXPECT_EQ(peer.answers[0].payload, Hex("00000000"));
+}
+
 TEST_F(InputBox, AnInsertedCharacterGoesInFrontOfTheSelection)
 {
     Ask(8);

@@ -105,6 +105,10 @@ void CDlgInputBox::OnChangeEdit()
 
 void CDlgInputBox::OnOK()
 {
+    // Enter comes here whichever skinned button has the focus.
+    if (GetFocus() == m_btnCancel.Handle())
+        return OnCancel();
+
     if (const auto answer = EncodeInputAnswer(ShareMemType(), m_edit.GetWindowText())) {
         Answer(*answer);
         return;

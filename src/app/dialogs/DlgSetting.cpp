@@ -93,7 +93,8 @@ void CDlgSetting::FillLists()
 
 void CDlgSetting::OnOK()
 {
-    if (m_ports.GetCurSel() < 0 || m_languages.GetCurSel() < 0) {
+    // Enter comes here whichever skinned button has the focus.
+    if (GetFocus() == m_btnCancel.Handle() || m_ports.GetCurSel() < 0 || m_languages.GetCurSel() < 0) {
         OnCancel();
         return;
     }
