@@ -105,6 +105,14 @@ LRESULT CResizingDialog::OnNcHitTest(CPoint onScreen)
     return IsZoomed() && (hit == HTBOTTOMRIGHT || hit == HTGROWBOX) ? HTCLIENT : hit;
 }
 
+// Windows ignores a press on the grip while the system menu's "Size" is grey, as it is without a sizing frame.
+LRESULT CResizingDialog::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    if (message == WM_NCLBUTTONDOWN && wParam == HTBOTTOMRIGHT)
+        return SendMessage(WM_SYSCOMMAND, SC_SIZE | WMSZ_BOTTOMRIGHT, lParam);
+    return CBaseDialog::WindowProc(message, wParam, lParam);
+}
+
 void CResizingDialog::OnDestroy()
 {
     if (m_bSaveRestore && (m_bSized || IsZoomed()) && m_szLastClient.cx != 0 && m_szLastClient.cy != 0)

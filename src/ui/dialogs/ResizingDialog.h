@@ -21,6 +21,7 @@ protected:
     virtual std::string GetProfileSection() const;
     bool WasZoomed() const; // when it was last closed; true at first
 
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
     bool OnCreate(const CREATESTRUCTW& creation) override;
     bool OnInitDialog() override;
     void OnSize(UINT type, CSize client) override;
