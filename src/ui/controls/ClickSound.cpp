@@ -11,7 +11,8 @@
 
 namespace {
 
-std::mutex g_csClickSound;
+// Recursive: while it waits for a device this thread serves sent messages, and a request may bring a sound.
+std::recursive_mutex g_csClickSound;
 MCIDEVICEID g_nClickDevice = 0;
 
 } // namespace
