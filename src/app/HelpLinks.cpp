@@ -38,7 +38,7 @@ std::vector<Path> VehicleHelpCandidates(const Path& name)
     const std::string brand = UpperCase(ToText(GetVehicleFamilyFolder()));
     if (g_szDiagPath.empty() || (!brand.empty() && FindText(brands, brand) == brands.npos))
         return {};
-    const Path document = ToWide(Setting("AudiFile", "help.DOC"));
+    const Path document = ToWide(Setting("AudiFile", "help.DOC"), CP_ACP);
     return {AddBackslash(g_szDiagPath) + (name.empty() ? document : name), ProgramPath(document)};
 }
 
@@ -46,7 +46,7 @@ std::vector<Path> HelpFileCandidates(const Path& relative)
 {
     // The key is there, but names nothing.
     const bool blank = AppProfile().GetString(kSettings, "HelpFile", "?").empty();
-    const Path document = ToWide(Setting("HelpFile", blank ? "help.chm" : "help.pdf"));
+    const Path document = ToWide(Setting("HelpFile", blank ? "help.chm" : "help.pdf"), CP_ACP);
     return {relative.empty() ? GetConfigFolder() + document : ProgramPath(relative), ProgramPath(document)};
 }
 

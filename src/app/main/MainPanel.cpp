@@ -143,6 +143,6 @@ void CVelmiraDlg::CreateBanner()
     std::string movie = IniGetString(kSettings, "swffile", "config\\banner.swf", GetProfilePath());
     if (movie.starts_with('\\') || movie.starts_with('/'))
         movie.erase(0, 1);
-    PlayFlashMovie(m_flashBanner, *this, ProgramPath(ToWide(movie)), kBannerPlace, -1, IDC_SHOCKWAVEFLASH1);
+    PlayFlashMovie(m_flashBanner, *this, ProgramPath(ToWide(movie, CP_ACP)), kBannerPlace, -1, IDC_SHOCKWAVEFLASH1);
     m_flashBanner.SetWindowText("MyFlash");
 }
