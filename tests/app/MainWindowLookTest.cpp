@@ -1,6 +1,7 @@
 #include "app/HelpLinks.h"
 #include "app/main/LayoutTable.h"
 #include "app/VehicleChoice.h"
+#include "app/VelmiraApp.h"
 #include "foundation/ini/IniFile.h"
 #include "foundation/language/Language.h"
 #include "foundation/paths/Paths.h"
@@ -185,6 +186,21 @@ TEST_F(MainWindow, TheTabsTheSplitterAndTheStatusBar)
     EXPECT_EQ(Control(IDC_MAIN_STATUS_BAR).GetWindowText(), "Dialog / StatusBar / Toolbar");
 }
 
+TEST_F(MainWindow, AButtonMayDropTheSystemMenuWhichLeadsToTheAboutBox)
+{
+    OpenAt(1024, 768);
+    CButton button;
+    button.CreateEx(0, WC_BUTTONW, WS_CHILD | WS_VISIBLE, {0, 0, 20, 20}, *window, IDC_MAIN_SYSTEM_MENU);
+    bool shown = false;
+    Later([&] {
+        window->PostMessage(WM_KEYDOWN, VK_END);
+        window->PostMessage(WM_KEYDOWN, VK_RETURN);
+        Later([&] { shown = CWindow(FindWindowW(nullptr, L"About Kavro")).PostMessage(WM_CLOSE); });
+    });
+    Click(IDC_MAIN_SYSTEM_MENU);
+    EXPECT_TRUE(shown);
+}
+
 TEST_F(MainWindow, PlacesGoToAFileAndComeBack)
 {
     OpenAt(800, 600);
@@ -199,6 +215,12 @@ TEST_F(MainWindow, PlacesGoToAFileAndComeBack)
     EXPECT_EQ(Place(IDC_LIST_DTAT_SHOW).bottom, 600 - 115);
 }
 
+TEST(OkCancelMessage, BearsItsTextAsCaptionAndGivesTheButton)
+{
+    Later([] { CWindow(FindWindowW(nullptr, L"Go on?")).PostMessage(WM_COMMAND, IDCANCEL); });
+    EXPECT_EQ(ShowOkCancelMessage("Go on?"), IDCANCEL);
+}
+
 TEST(HelpLinks, OnlyTheListedBrandsHaveADocument)
 {
     const TestInstallation installation;
@@ -208,6 +230,9 @@ TEST(HelpLinks, OnlyTheListedBrandsHaveADocument)
     EXPECT_EQ(VehicleHelpCandidates(), Paths{});
     g_szDiagPath = installation / L"Car\\Motor\\yqdz\\V1";
     EXPECT_EQ(VehicleHelpCandidates(), (Paths{g_szDiagPath + L"\\help.DOC", installation / L"help.DOC"}));
+    EXPECT_FALSE(IsVDiagFamily());
+    g_szDiagPath = L"C:\\Car\\vDiag\\V1\\";
+    EXPECT_TRUE(IsVDiagFamily());
     g_szDiagPath = L"Motor\\V1\\";
     EXPECT_EQ(GetVehicleFamilyFolder(), L"");
 

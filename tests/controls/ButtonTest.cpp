@@ -114,6 +114,17 @@ TEST_F(Button, StaysSkinnedAsTheDefaultButton)
     EXPECT_TRUE(Stage::Shows(button, kInside, kNormal));
 }
 
+TEST_F(Button, ATabWithoutAPictureShowsTheBuiltInBackground)
+{
+    CWnd unpainted;
+    unpainted.CreateEx(0, nullptr, WS_CHILD | WS_VISIBLE, {0, 0, 60, 100}, stage);
+    CVerticalButton tab;
+    tab.SetBackgroundBitmap();
+    tab.CreateEx(0, WC_BUTTONW, WS_CHILD | WS_VISIBLE, {0, 0, 30, 100}, unpainted);
+    const CPaletteBitmap ground(CBitmap::FromResource(IDB_TAB_BACKGROUND));
+    EXPECT_TRUE(Stage::Shows(tab, {1, 1}, ground.GetPixelColor(1, 1)));
+}
+
 TEST_F(Button, ATabTakesADoubleClickForOne)
 {
     CVerticalButton tab;

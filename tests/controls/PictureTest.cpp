@@ -43,6 +43,9 @@ TEST_F(Picture, LoadsAndSaves)
     CPaletteBitmap again;
     ASSERT_TRUE(picture.SaveToFile(folder / L"b.bmp") && again.LoadBmpFile(folder / L"b.bmp"));
     EXPECT_EQ(again.GetPixelColor(0, 0), kBlue);
+    File stream(folder / L"c.bmp", File::Mode::Create);
+    EXPECT_TRUE(picture.WriteToFile(stream));
+    EXPECT_EQ(ReadWholeFile(folder / L"c.bmp"), ReadWholeFile(folder / L"b.bmp"));
     ASSERT_TRUE(again.CopyBitmap(picture, CRect(0, 1, 4, 2), CRect(0, 0, 8, 8)));
     EXPECT_EQ(again.GetPixelColor(7, 0), kRed);
 

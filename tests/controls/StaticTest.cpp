@@ -115,6 +115,35 @@ TEST(Link, HoversAndFallsBackOnTheBrowser)
     EXPECT_EQ(CLinkStatic::GotoURL("no such page"), ERROR_FILE_NOT_FOUND);
 }
 
+TEST(Link, TakesItsOwnersColoursUnderliningAndSize)
+{
+    constexpr COLORREF kNew = RGB(0, 120, 0), kVisited = RGB(120, 0, 0);
+    Stage stage;
+    CLinkStatic link;
+    link.EnableAutoSize(false);
+    link.SetLinkAddress("http://127.0.0.1/");
+    stage.Add(link, WC_STATICW, 0, {10, 10, 400, 60});
+    EXPECT_EQ(link.GetWindowText(), "http://127.0.0.1/");
+    EXPECT_EQ(link.GetClientRect().Width(), 390);
+    link.EnableAutoSize(true);
+    EXPECT_LT(link.GetClientRect().Width(), 200);
+
+    // The underline is in the pure colour however the letters are smoothed.
+    const auto shows = [&](COLORREF color) {
+        return WaitUntil([&] { return Stage::CountPixels(link, link.GetClientRect(), color) > 50; });
+    };
+    link.SetUnderlineMode(CLinkStatic::Underline::Always);
+    link.SetLinkColors(kNew, kVisited, CLR_INVALID);
+    EXPECT_TRUE(shows(kNew));
+    link.MarkVisited(true);
+    EXPECT_TRUE(shows(kVisited));
+    EXPECT_EQ(link.GetHoverColor(), GetSysColor(COLOR_HIGHLIGHT));
+
+    link.SetHandCursor(LoadCursorW(nullptr, IDC_CROSS));
+    link.SendMessage(WM_SETCURSOR);
+    EXPECT_EQ(GetCursor(), LoadCursorW(nullptr, IDC_CROSS));
+}
+
 TEST(CtrlFont, VariesTheFontAndReleasesTheLast)
 {
     Stage stage;

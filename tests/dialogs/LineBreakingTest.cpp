@@ -49,3 +49,10 @@ TEST(LineBreaking, BreaksByTheRulesOfTheLanguage)
         EXPECT_EQ(lines, c.lines);
     }
 }
+
+TEST(LineBreaking, KnowsTheOpeningBracketsOfBothWidths)
+{
+    std::wstring text = L"a（）《》(){}<>[]一";
+    std::erase_if(text, std::not_fn(IsFullOpeningBracket));
+    EXPECT_EQ(text, L"（《({<[");
+}

@@ -13,6 +13,10 @@ TEST(Language, ComposesFileNames)
     EXPECT_EQ(ComposeLangPath(L"C:/P/", L"Skin", L".DAT", LANGUAGE_RU, LANG_NO_JOINER), L"C:/P/SkinRU.DAT");
     EXPECT_EQ(ComposeLangPath(L"", L"Skin", L".DAT", 9), L"Skin_.DAT");
     EXPECT_EQ(ComposeLangPath(L"", L"Skin", L".DAT", 9, LANG_DEFAULT_IF_ODD), L"Skin_EN.DAT");
+
+    const int before = SetDefLanguage(LANGUAGE_FR);
+    EXPECT_EQ(ComposeLangPath(L"", L"Skin", L".DAT", 9, LANG_DEFAULT_IF_ODD), L"Skin_FR.DAT");
+    SetDefLanguage(before);
 }
 
 TEST(Language, FallsBackToEnglishAndFailsOnlyWithoutIt)

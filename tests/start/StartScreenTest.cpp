@@ -6,7 +6,9 @@
 #include "res/dialogs/CarType.h"
 #include "tests/support/Hex.h"
 #include "tests/support/Installation.h"
+#include "tests/support/MovieStandIn.h"
 #include "tests/support/Waiting.h"
+#include "ui/controls/FlashMovie.h"
 
 #include <gtest/gtest.h>
 
@@ -162,6 +164,34 @@ TEST_F(StartScreen, TheBrandPageLeadsToAnotherBrandAndItsPicture)
         screen.Close();
     });
     screen.DoModal();
+}
+
+TEST_F(StartScreen, TheSpareMoviePlaysBesideThePicturesPlace)
+{
+    const MovieStandIn player;
+    AddVersions(1);
+    installation.Write(L"socket.swf", "under the seat");
+    CDlgCarType screen;
+    Later([&] {
+        screen.ShowFlashInRect(installation / L"socket.swf");
+        EXPECT_EQ(screen.GetDlgItem(kFlashControlId).GetRectInParent().TopLeft(), CPoint(260, 177));
+        screen.Close();
+    });
+    screen.DoModal();
+    EXPECT_EQ(player.Movies(), std::vector<std::string>{"under the seat"});
+}
+
+TEST(ProclaimPane, IsMadeAndPlacedByItsFirstShow)
+{
+    CWnd parent;
+    parent.CreateEx(0, nullptr, WS_POPUP | WS_VISIBLE, {0, 0, 800, 600}, CWindow());
+    CProclaimPane pane(parent, IDC_START_ANNOUNCEMENT);
+    pane.Show(true);
+    const CWindow browser = parent.GetDlgItem(IDC_START_ANNOUNCEMENT);
+    EXPECT_TRUE(browser.IsWindowVisible());
+    EXPECT_EQ(browser.GetRectInParent(), CRect(387, 137, 756, 463));
+    pane.Show(false);
+    EXPECT_FALSE(browser.IsWindowVisible());
 }
 
 TEST_F(StartScreen, TheVehicleTreeReportsItsSelection)

@@ -114,3 +114,8 @@ std::vector<std::string> BreakTextLines(std::string_view text, const BreakRules&
     }
     return lines;
 }
+
+bool IsFullOpeningBracket(wchar_t c)
+{
+    return IsAmong(L"（《", c) || IsOpeningBracket(c);
+}

@@ -19,3 +19,5 @@ struct BreakRules
 
 // Lines that each fit the width. They lose their leading blanks, and empty ones are dropped.
 std::vector<std::string> BreakTextLines(std::string_view text, const BreakRules& rules);
+
+bool IsFullOpeningBracket(wchar_t c); // of either width
