@@ -32,8 +32,6 @@ int RunUntil(CDialog& dialog, int button, const std::function<void()>& action)
 TEST(Setting, StoresThePortAndReturnsTheLanguageId)
 {
     const TestInstallation installation;
-    installation.UseLanguage(LANGUAGE_AR);
-    installation.UseLanguage(LANGUAGE_EN);
     AppProfile().SetInt(kSettings, "ComPort", 31);
 
     CDlgSetting dialog;

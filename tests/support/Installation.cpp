@@ -73,9 +73,5 @@ void TestInstallation::AddDemoData() const
 
 void TestInstallation::UseLanguage(int language) const
 {
-    for (const wchar_t* name : {L"Skin", L"Systemh"}) {
-        const auto library = [&](int id) { return ComposeLangPath(GetConfigFolder(), name, L".DAT", id); };
-        CopyFileW(library(LANGUAGE_EN).c_str(), library(language).c_str(), TRUE);
-    }
     SetLanguage(GetProfilePath(), {}, language);
 }

@@ -36,6 +36,5 @@ public:
     ~TestInstallation();
 
     void AddDemoData() const;
-    // The language's code page, with the English texts where it has none of its own.
     void UseLanguage(int language) const;
 };
