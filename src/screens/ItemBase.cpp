@@ -116,10 +116,9 @@ void CItemBase::PresentButton(int position)
 
     CButtonEx& button = *m_bar.GetButton(position);
     const std::string caption = ReplaceText(entry->caption, "\\n", "");
-    if (!EqualsNoCase(button.GetWindowText(), caption)) {
+    if (!EqualsNoCase(button.GetWindowText(), caption))
         button.SetWindowText(caption);
-        button.SetTooltipText(caption);
-    }
+    button.SetTooltipText(caption);
     button.SetVisible(true);
     button.EnableWindow(true);
 }

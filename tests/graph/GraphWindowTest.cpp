@@ -2,6 +2,7 @@
 #include "records/graph/DlgDsGraph.h"
 #include "records/graph/GraphDrawing.h"
 #include "res/dialogs/Graph.h"
+#include "tests/support/Hex.h"
 #include "tests/support/MainWindowTest.h"
 #include "ui/textwindow/DlgShowTextInfo.h"
 
@@ -70,4 +71,21 @@ TEST_F(GraphWindow, DrawsASteadyValueOnItsGridLine)
     const int line = axis - (axis - 55) / 10;
     EXPECT_EQ(dc.GetPixel({client.Width() / 4, line}), kGraphCurve);
     EXPECT_NE(dc.GetPixel({client.Width() * 3 / 4, line}), kGraphCurve); // half a history, half the width
+}
+
+TEST_F(GraphWindow, OpensOnTheRowThatWasJustChosen)
+{
+    CDlgDsGraph& graph = Show({0, 1, 4});
+    graph.SendMessage(WM_COMMAND, IDC_GRAPH_DOWN);
+    graph.SendMessage(WM_COMMAND, IDC_GRAPH_EXIT);
+    EXPECT_EQ(Show({0}).GetDrawnRows(), Rows{0});
+}
+
+TEST_F(GraphWindow, ItsHelpDoesNotReplaceAnOpenQuestion)
+{
+    CDlgDsGraph& graph = Show({0});
+    Request(SPT_MESSAGEBOX_TEXT, Hex("03 00 'Codes' 00 'Clear them?' 00"));
+    graph.SendMessage(WM_COMMAND, IDC_GRAPH_HELP);
+    window->m_pTextBox->SendMessage(WM_COMMAND, IDCANCEL);
+    EXPECT_EQ(TakeAnswers(), std::vector<std::string>{"0: 03"});
 }

@@ -96,3 +96,47 @@ TEST_F(Grid, ScrollsByPages)
     grid.SendMessage(WM_VSCROLL, MAKEWPARAM(SB_THUMBTRACK, 7));
     EXPECT_EQ(grid.GetTopRow(), 7);
 }
+
+TEST_F(Grid, NaturalRowsStartAtTheTopAndPlainLinesFillNothing)
+{
+    grid.SetPaintMode(CRecordGrid::PaintMode::Natural);
+    AddRows(2);
+    PixelAt({});
+    const int inSecondRow = 333 / grid.GetRowsPerPage() * 3 / 2;
+    EXPECT_EQ(Click({50, 5}), 0);
+    EXPECT_EQ(Click({50, inSecondRow}), 1);
+    EXPECT_EQ(PixelAt({50, inSecondRow}), RGB(153, 198, 252));
+    EXPECT_EQ(PixelAt({50, 0}), RGB(0, 0, 0));
+
+    grid.SetGridStyle(CRecordGrid::Style::PlainLines);
+    EXPECT_EQ(PixelAt({50, inSecondRow}), RGB(255, 255, 255));
+    for (const CPoint onLine : {CPoint(50, 0), CPoint(0, 5), CPoint(100, 5)})
+        EXPECT_EQ(PixelAt(onLine), RGB(97, 123, 149));
+}
+
+TEST_F(Grid, TheGradientRunsFromWhiteToGrey)
+{
+    CMemoryDC dc(nullptr, CSize(20, 70));
+    CRecordGrid::FillGradient(dc, {0, 0, 10, 63});
+    EXPECT_EQ(dc.GetPixel({5, 0}), RGB(255, 255, 255));
+    EXPECT_EQ(dc.GetPixel({5, 20}), RGB(250, 250, 251));
+    EXPECT_EQ(dc.GetPixel({11, 65}), RGB(240, 240, 243));
+}
+
+TEST_F(Grid, TheHorizontalBarStaysWithinTheColumns)
+{
+    grid.CreateHScrollBar();
+    const CWindow bar(GetWindow(grid.Handle(), GW_CHILD));
+    EXPECT_FALSE(bar.IsWindowVisible());
+    grid.CreateHScrollBar();
+    EXPECT_TRUE(bar.IsWindowVisible());
+    while (grid.GetColumnCount() < 25)
+        grid.AddColumn(10, DT_LEFT, 0, 0);
+
+    const std::pair<int, int> cases[] = {{SB_LINELEFT, 0},   {SB_LINERIGHT, 1}, {SB_PAGERIGHT, 11},
+                                         {SB_PAGERIGHT, 16}, {SB_PAGELEFT, 6},  {SB_LEFT, 0}};
+    for (const auto& [code, position] : cases) {
+        grid.SendMessage(WM_HSCROLL, code);
+        EXPECT_EQ(GetScrollPos(bar.Handle(), SB_CTL), position) << code;
+    }
+}

@@ -15,13 +15,16 @@
 #include "res/dialogs/RecordInfo.h"
 #include "res/dialogs/RecordItems.h"
 #include "res/dialogs/RecordList.h"
+#include "res/dialogs/StreamSelect.h"
 #include "screens/record/ItemRunRecord.h"
+#include "screens/select/DlgDsSelect.h"
 #include "screens/stream/ItemDataStream.h"
 #include "tests/support/FilePrinter.h"
 #include "tests/support/Hex.h"
 #include "tests/support/MainWindowTest.h"
 #include "tests/support/PageRequests.h"
 #include "tests/support/RemoteWindow.h"
+#include "ui/textwindow/DlgShowTextInfo.h"
 
 #include <algorithm>
 
@@ -337,4 +340,80 @@ TEST_F(Record, TheRunningFileTakesALineForEachFrame)
     EXPECT_EQ(lines[12], "0 ms    12.00            ON@2  1000          ");
     EXPECT_EQ(lines[13].substr(8), "12.50            ON@2  1020          ");
     EXPECT_TRUE(lines[16].starts_with("Summary:2 Records, "));
+}
+
+TEST_F(Record, EachWindowHasItsOwnHelp)
+{
+    const std::tuple<CWindow*, int, const char*> cases[] = {
+        {window->m_pRunRecordListDlg, IDC_RECORD_LIST_HELP, "Each row is a slot"},
+        {window->m_pRunRecordItemsDlg, IDC_RECORD_ITEMS_HELP, "Tick up to ten rows"},
+        {window->m_pPlayListDlg, IDC_PLAY_LIST_HELP, "Each list holds"},
+        {window->m_pPlayGraphDlg, IDC_PLAY_GRAPH_HELP, "Left shows later values"},
+        {window->m_pDsSelectDlg, IDC_SELECT_HELP, "Tick the values"},
+    };
+    for (const auto& [dialog, button, start] : cases) {
+        window->HideMessageWindows();
+        dialog->SetVisible(true);
+        dialog->GetDlgItem(button).SendMessage(BM_CLICK);
+        EXPECT_TRUE(window->m_pTextBox->IsWindowVisible()) << start;
+        EXPECT_TRUE(window->m_pTextBox->m_szShowText.starts_with(start)) << start;
+    }
+    EXPECT_TRUE(TakeAnswers().empty());
+}
+
+TEST_F(Record, InfoTellsWhenAndWhatWasRecorded)
+{
+    WriteRecord(1);
+    CDlgRunRecordItems& items = ShowItems(1);
+    std::string shown;
+    Later([&] {
+        auto& box = dynamic_cast<CDlgShowTextInfo&>(*CWnd::FromHandle(GetLastActivePopup(window->Handle())));
+        Screenshot("record-about");
+        shown = box.m_szShowText;
+        Press(box, IDCANCEL);
+    });
+    Press(items, IDC_RECORD_ITEMS_INFO);
+    EXPECT_EQ(shown, "Date: 2007.3.5 14:7:9\r\nSystem: SYM\\->Engine");
+}
+
+TEST_F(Record, DeletingAnEmptySlotAsksForAnother)
+{
+    auto& item = *static_cast<CItemRunRecord*>(window->m_pItemRunRecord);
+    item.EnterPage();
+    item.m_nSelRow = 4;
+    std::wstring shown;
+    Later([&] {
+        constexpr int kSystemBoxText = 0xFFFF;
+        const CWindow box(GetActiveWindow());
+        shown = box.GetDlgItem(kSystemBoxText).GetWideText();
+        box.PostMessage(WM_CLOSE);
+    });
+    Press(*window, IDC_BUTTON_1);
+    EXPECT_EQ(shown, L"请选择一个非空记录！");
+    EXPECT_TRUE(Control(IDC_BUTTON_1).IsWindowEnabled());
+}
+
+TEST_F(Record, LongWholeLabelsMoveTowardsThePlot)
+{
+    WriteRecord(1);
+    CDlgDsPlayGraph& play = *window->m_pPlayGraphDlg;
+    play.m_szFolder = RecordSlotFolder(1);
+    g_pDoc->m_anPlayItems = {0};
+    play.SetVisible(true);
+
+    // The scale, and so every label, is the same with and without decimals. The curve stays below the top label.
+    const auto topLabelEnd = [&](int decimals) {
+        const CRunRecordFile row = CRunRecordFile::Row(play.m_szFolder, 0);
+        EXPECT_TRUE(row.WriteHeader({"n", "u", 1, decimals}) && row.AppendData(EncodeSamples(std::array{1e6f})));
+        play.LoadRecord();
+        CMemoryDC dc(nullptr, CSize(250, 240));
+        play.SendMessage(WM_PRINTCLIENT, reinterpret_cast<WPARAM>(dc.Handle()));
+        int end = 0;
+        for (int x = 0; x < 60; ++x) {
+            for (int y = 44; y < 56; ++y)
+                end = GetGValue(dc.GetPixel({x, y})) > 160 ? x : end;
+        }
+        return end;
+    };
+    EXPECT_EQ(topLabelEnd(0), topLabelEnd(2) + 4);
 }

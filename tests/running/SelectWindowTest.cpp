@@ -85,3 +85,19 @@ TEST_F(SelectWindow, ABoxChecksTheColumnBelowIt)
     Press(IDC_SELECT_OK);
     EXPECT_EQ(TakeAnswers().at(0).substr(0, 11), Format("3: 00 %02X 19", top));
 }
+
+TEST_F(SelectWindow, NumberedRowsCanBeChosenUntilTheCommandsAreDisabled)
+{
+    Dialog().FillNumbered(3);
+    std::array<wchar_t, 16> text{};
+    LVITEMW item{.pszText = text.data(), .cchTextMax = static_cast<int>(text.size())};
+    List().SendMessage(LVM_GETITEMTEXTW, 2, &item);
+    EXPECT_STREQ(text.data(), L"项目：2");
+    List().SetCheck(0, true);
+    EXPECT_TRUE(WaitUntil([&] { return IsDlgButtonChecked(Dialog().Handle(), IDC_SELECT_COLUMN1); }));
+
+    Dialog().DisableCommands();
+    EXPECT_FALSE(Dialog().GetDlgItem(IDC_SELECT_ALL).IsWindowEnabled());
+    EXPECT_FALSE(Dialog().GetDlgItem(IDC_SELECT_OK).IsWindowEnabled());
+    EXPECT_FALSE(KillTimer(Dialog().Handle(), 1));
+}

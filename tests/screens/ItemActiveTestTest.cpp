@@ -3,6 +3,18 @@
 
 namespace {
 
+std::wstring TooltipOf(HWND button)
+{
+    std::array<wchar_t, 80> text{};
+    TOOLINFOW tool{.cbSize = TTTOOLINFOW_V2_SIZE,
+                   .hwnd = button,
+                   .uId = reinterpret_cast<UINT_PTR>(button),
+                   .lpszText = text.data()};
+    for (HWND tip = nullptr; !text[0] && (tip = FindWindowExW(nullptr, tip, TOOLTIPS_CLASSW, nullptr));)
+        CWindow(tip).SendMessage(TTM_GETTEXTW, text.size(), &tool);
+    return text.data();
+}
+
 class ActiveTestPage : public PageTest
 {
 protected:
@@ -119,3 +131,11 @@ TEST_F(ActiveTestPage, AnOpenGraphOutlastsAMessageOnlyForTheSameRows)
 }
 
 } // namespace
+
+TEST_F(ActiveTestPage, ItsTooltipsGoWithThePage)
+{
+    Send(3);
+    EXPECT_EQ(TooltipOf(Control(IDC_MAIN_MENU2).Handle()), L"T2");
+    RequestMenu({1, 4, 5});
+    EXPECT_EQ(TooltipOf(Control(IDC_MAIN_MENU2).Handle()), L"");
+}

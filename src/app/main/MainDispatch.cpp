@@ -100,8 +100,10 @@ void CVelmiraDlg::NoteRequestType(int type)
     if (changed)
         m_bNewPage = m_bActiveTestNew = true;
     if (changed || type == SPT_MENU_ID) {
-        for (CButtonEx& button : m_btnMenu)
+        for (CButtonEx& button : m_btnMenu) {
             button.m_clickSound.SetDefaultSound();
+            button.SetTooltipText(""); // or an active test's would describe the next page's choices
+        }
     }
 }
 
@@ -280,6 +282,11 @@ void CVelmiraDlg::ShowDiagStartBox()
 
 void CVelmiraDlg::ShowInformation(const std::string& title, const std::string& text)
 {
+    // The diagnosis program waits for the answer to a question, so a help text must not take its place.
+    if (IsQuestionOpen()) {
+        SetForegroundWindow(m_pTextBox->Handle());
+        return;
+    }
     m_pTextBox->m_bJoinLines = false;
     Present(*m_pTextBox, TEXT_INFO, {title, text});
 }

@@ -226,7 +226,7 @@ void CVelmiraDlg::CreateChildren()
     m_pMessageWnd = AddWindow<CDlgMessageBox>();
     m_pHelpDlg = AddWindow<CDlgHelp>();
     m_pInputBox = AddWindow<CDlgInputBox>();
-    m_pDsGraphDlg = AddWindow<CDlgDsGraph>();
+    m_pDsGraphDlg = AddWindow<CDlgDsGraph>(); // centred, it leaves the rows' marks and Back within reach
     m_pDsSelectDlg = AddWindow<CDlgDsSelect>();
     m_pRunRecordListDlg = AddWindow<CDlgRunRecordList>();
     m_pRunRecordItemsDlg = AddWindow<CDlgRunRecordItems>();

@@ -86,6 +86,8 @@ void CDlgDsGraph::OnShowWindow(bool shown)
 {
     if (shown)
         LoadCaptions(); // the window outlives a change of language
+    if (shown && GetDrawnRows().empty())
+        RecalcLayout(); // back to the first page, or the row that was just chosen would not be seen
     CResizingDialog::OnShowWindow(shown);
 }
 

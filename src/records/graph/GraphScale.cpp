@@ -62,12 +62,17 @@ GraphScale::GraphScale(float lowest, float highest, int gridRows)
         m_step += LeadDigitUnit(m_step);
 }
 
-std::string GraphScale::Label(int line, bool hasDecimals, int decimalsOtherwise) const
+bool GraphScale::HasLongValues(bool hasDecimals) const
 {
     const auto isLong = [&](float value) { return Format("%.*f", hasDecimals ? 2 : 0, value).size() > kLongestValue; };
+    return isLong(m_lowest) || isLong(m_highest);
+}
+
+std::string GraphScale::Label(int line, bool hasDecimals, int decimalsOtherwise) const
+{
     const std::string label =
         Format("%.*f", hasDecimals ? 2 : decimalsOtherwise, m_base + static_cast<float>(line - 1) * m_step);
-    return isLong(m_lowest) || isLong(m_highest) ? label.substr(0, label.find('.')) : label;
+    return HasLongValues(hasDecimals) ? label.substr(0, label.find('.')) : label;
 }
 
 int GraphScale::Height(float value, int rowHeight) const

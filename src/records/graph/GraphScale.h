@@ -16,6 +16,7 @@ public:
     float Base() const { return m_base; }
     float Step() const { return m_step; }
 
+    bool HasLongValues(bool hasDecimals) const; // more than six characters
     // The label of a grid line, counted from 1. Long values lose their decimals.
     std::string Label(int line, bool hasDecimals, int decimalsOtherwise) const;
     // How far above the x axis a value stands; never below it.

@@ -144,9 +144,11 @@ void CDlgDsPlayGraph::DrawCurve(CDC& dc, const CRect& plot, const PlayChannel& c
     dc.SetBkMode(TRANSPARENT);
     dc.SetTextColor(kGraphCurve);
     const int everyNth = dc.GetTextMetrics().tmHeight > rowHeight ? 2 : 1; // or they would overlap
+    // Long labels that have no decimals to lose gain their room by reaching over the axis.
+    const bool hasDecimals = channel.decimals > 0;
+    const int labelRight = plot.left + (!hasDecimals && scale.HasLongValues(hasDecimals) ? 2 : -2);
     for (int line = 1; line < kGridCells; line += everyNth)
-        DrawTextUpTo(dc, {plot.left - 2, plot.bottom - rowHeight * line + 7},
-                     scale.Label(line, channel.decimals > 0, 0));
+        DrawTextUpTo(dc, {labelRight, plot.bottom - rowHeight * line + 7}, scale.Label(line, hasDecimals, 0));
     DrawTextUpTo(dc, {plot.left, plot.top - 3}, channel.unit);
     DrawTextUpTo(dc, {plot.Center().x + dc.GetTextExtent(channel.name).cx / 2, plot.top - 3}, channel.name);
 
