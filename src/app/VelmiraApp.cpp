@@ -3,6 +3,7 @@
 #include "app/dialogs/DlgSetting.h"
 #include "app/main/VelmiraDlg.h"
 #include "app/SelfReplacement.h"
+#include "app/start/UpdateCheck.h"
 #include "app/VehicleChoice.h"
 #include "document/VelmiraDoc.h"
 #include "foundation/cipher/FileCipher.h"
@@ -48,6 +49,7 @@ void RunWindows()
     if (SelectVehicle(false))
         CVelmiraDlg().DoModal();
     StopPrintThreads();
+    g_updateCheck.Stop();
 }
 
 } // namespace

@@ -116,8 +116,14 @@ bool CDlgCarType::OnInitDialog()
         OpenMaximized(*this);
     SetForegroundWindow(m_hWnd);
     if (!std::exchange(g_bUpdateCheckStarted, true))
-        m_updateCheck.Start(std::bind_front(CheckPcUpdateThread, CWindow(m_hWnd)), THREAD_PRIORITY_BELOW_NORMAL);
+        g_updateCheck.Start(std::bind_front(CheckPcUpdateThread, CWindow(m_hWnd)), THREAD_PRIORITY_BELOW_NORMAL);
     return true;
+}
+
+void CDlgCarType::OnDestroy()
+{
+    g_updateCheck.RequestStop();
+    CResizingDialog::OnDestroy();
 }
 
 void CDlgCarType::SetButtonBitmaps()

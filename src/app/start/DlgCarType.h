@@ -6,7 +6,6 @@
 
 #include "app/start/ProclaimPane.h"
 #include "foundation/paths/VehicleFolders.h"
-#include "platform/Worker.h"
 #include "ui/controls/LabelStatic.h"
 #include "ui/dialogs/ResizingDialog.h"
 
@@ -51,6 +50,7 @@ public:
 protected:
     void DoDataExchange() override;
     bool OnInitDialog() override;
+    void OnDestroy() override;
     void OnOK() override {} // Enter must not end the screen without a version
     void OnSize(UINT type, CSize client) override;
     void OnMouseMove(UINT keys, CPoint point) override;
@@ -100,5 +100,4 @@ private:
     std::array<CShockwaveFlash, kBrandNames.size()> m_flashBrands;
     CShockwaveFlash m_flashSpare;
     CProclaimPane m_proclaim;
-    Worker m_updateCheck;
 };

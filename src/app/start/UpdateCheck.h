@@ -2,12 +2,17 @@
 #pragma once
 
 #include "platform/Window.h"
+#include "platform/Worker.h"
 
 #include <atomic>
 #include <stop_token>
 
 inline std::atomic<bool> g_bSoftwareUpgradeOpen = false;
 inline bool g_bUpdateCheckStarted = false;
+
+// The start screen only asks it to stop, and the program waits for it at its end: looking up the server's name
+// cannot be cut short, and a dead name server must not hold up the diagnosis.
+inline Worker g_updateCheck;
 
 enum class UpdateCheckResult
 {
