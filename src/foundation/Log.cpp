@@ -1,6 +1,7 @@
 #include "foundation/Log.h"
 
 #include "foundation/paths/ProgramPaths.h"
+#include "platform/LocalTime.h"
 #include "platform/Unicode.h"
 
 #include <mutex>
@@ -60,8 +61,7 @@ void LogWrite(LogLevel level, const char* sourcePath, int line, const char* form
     va_end(arguments);
 
     const std::string source = CutText(sourcePath + (FindLastOf(sourcePath, "\\/") + 1), kLongestSourceName);
-    SYSTEMTIME now;
-    GetLocalTime(&now);
+    const SYSTEMTIME now = LocalTime();
 
     const std::lock_guard lock(g_logLock);
     if (!g_log)

@@ -132,6 +132,19 @@ TEST_F(UpgradeDialog, FlashesAWholeDownloadAndNothingElse)
     EXPECT_TRUE(FindFiles(TempFolder() + L"kavro_download_*").empty());
 }
 
+TEST_F(UpgradeDialog, NamesTheStepAtWhichAProgramUpgradeFailed)
+{
+    server.PublishVersion(1, 1);
+    Open(UpgradeMode::Program);
+    server.Set("refuse=query\nword=over");
+    Press(IDOK);
+    ExpectStatus("Connecting...Failed (already up to date)", true, true);
+
+    server.Set("refuse=\nmissing=/list.txt");
+    Press(IDOK);
+    ExpectStatus("Downloading...Failed (connection lost, try again)", true, true);
+}
+
 TEST_F(UpgradeDialog, AsksBeforeItCancelsAProgramUpgrade)
 {
     server.PublishVersion(1, 1);

@@ -4,6 +4,8 @@
 #include "app/VehicleChoice.h"
 #include "box/BoxServices.h"
 #include "box/DownloadDlg.h"
+#include "foundation/paths/Paths.h"
+#include "foundation/paths/ProgramPaths.h"
 #include "platform/Process.h"
 
 namespace {
@@ -18,10 +20,17 @@ void PauseServingSentMessages(int milliseconds)
     }
 }
 
+bool SelectMakeInBox()
+{
+    CDownloadDlg dialog(GetVehicleFamilyFolder());
+    dialog.m_programFile = AddBackslash(g_szDiagPath) + L"DOWNLOAD.BIN";
+    return dialog.DoModal() == IDOK;
+}
+
 } // namespace
 
 RunSteps::RunSteps()
-    : selectMake([] { return CDownloadDlg(GetVehicleFamilyFolder()).DoModal() == IDOK; }),
+    : selectMake(SelectMakeInBox),
       resetBox([] { return ResetBox(kAsConfigured, kAsConfigured, StepWaitBox); }), selectVehicle(SelectVehicle),
       startProgram([](const Path& program) { return static_cast<bool>(StartProgram(program)); }),
       pause(PauseServingSentMessages)

@@ -89,7 +89,7 @@ void CDlgNetUpgrade::StartQuery(const std::string& userName)
 void CDlgNetUpgrade::OnWorkerEnd()
 {
     m_worker.Join();
-    SetStatus(m_outcome.status);
+    SetStatus((m_outcome.continuesStatus ? m_stStatus.GetWindowText() : "") + m_outcome.status);
     if (!m_outcome.url.empty()) {
         StartDownload(m_outcome.url);
         return;

@@ -32,7 +32,7 @@ UpgradeOutcome UpgradeProgram(Socket& socket, const UpgradeOrder& order, const s
         return {title + LoadText(IDT_DONE), IDT_UPGRADE_NEEDS_RESTART};
     if (result == kUpgradeIncomplete)
         return {title + LoadText(IDT_FAILED)};
-    return {LoadText(IDT_CONNECTING) + FailureText(result)};
+    return {.status = FailureText(result), .continuesStatus = true}; // the query or the download of the file list
 }
 
 UpgradeOutcome OutcomeOfQuery(const QueryReply& reply)

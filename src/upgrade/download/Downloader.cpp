@@ -3,6 +3,7 @@
 #include "box/firmware/SectionFlash.h"
 #include "foundation/paths/Paths.h"
 #include "foundation/paths/SafeName.h"
+#include "platform/LocalTime.h"
 #include "platform/Unicode.h"
 #include "upgrade/download/ReleaseList.h"
 #include "upgrade/InstalledVersion.h"
@@ -16,13 +17,6 @@ namespace {
 constexpr int kExternalFileCount = 16;
 constexpr int kMaskBits = 32;
 constexpr std::uint8_t kMcuFlags = FETCH_MCU_PROGRAM | FETCH_MCU_SECTIONS | FETCH_MCU_EXTERNAL;
-
-SYSTEMTIME LocalTime()
-{
-    SYSTEMTIME now;
-    GetLocalTime(&now);
-    return now;
-}
 
 // Passes one transfer's progress on to the job's window, and waits for the window to take it.
 struct CDownloadStatusCallback

@@ -1,6 +1,7 @@
 #include "upgrade/packages/UpgradeLog.h"
 
 #include "foundation/paths/ProgramPaths.h"
+#include "platform/LocalTime.h"
 #include "platform/Text.h"
 #include "upgrade/lists/FolderLists.h"
 #include "upgrade/server/Replies.h"
@@ -66,8 +67,7 @@ void WriteSaveStatus(const std::string& userName, const std::string& identity)
 void WriteUpgradeLog(bool succeeded, HResult packageResult)
 {
     if (IsFile(GetStatusPath())) {
-        SYSTEMTIME now;
-        GetLocalTime(&now);
+        const SYSTEMTIME now = LocalTime();
         File status(GetStatusPath(), File::Mode::ReadWrite);
         AppendText(status, Format("upgrade date: [%d-%d-%d %d:%d:%d]\n", now.wYear, now.wMonth, now.wDay, now.wHour,
                                   now.wMinute, now.wSecond));
