@@ -1,4 +1,4 @@
-// The frame service, as docs/upgrade-protocol.md describes it.
+// The frame service, as docs/protocols.md describes it.
 #include "tools/server/Server.h"
 
 #include "foundation/cipher/Ciphers.h"

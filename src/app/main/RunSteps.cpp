@@ -30,8 +30,8 @@ bool SelectMakeInBox()
 } // namespace
 
 RunSteps::RunSteps()
-    : selectMake(SelectMakeInBox),
-      resetBox([] { return ResetBox(kAsConfigured, kAsConfigured, StepWaitBox); }), selectVehicle(SelectVehicle),
+    : selectMake(SelectMakeInBox), resetBox([] { return ResetBox(kAsConfigured, kAsConfigured, StepWaitBox); }),
+      selectVehicle(SelectVehicle),
       startProgram([](const Path& program) { return static_cast<bool>(StartProgram(program)); }),
       pause(PauseServingSentMessages)
 {}

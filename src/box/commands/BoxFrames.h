@@ -1,4 +1,4 @@
-// The frames that go to the box; docs/box-protocol.md has their layout.
+// The frames that go to the box; docs/protocols.md has their layout.
 #pragma once
 
 #include "platform/Bytes.h"

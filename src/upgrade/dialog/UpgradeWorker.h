@@ -25,7 +25,7 @@ struct UpgradeOutcome
     std::string status;
     std::optional<TextId> message; // for a message box
     std::string url;               // empty when there is nothing to download
-    bool continuesStatus = false; // "status" goes behind that of the step which failed
+    bool continuesStatus = false;  // "status" goes behind that of the step which failed
 };
 
 UpgradeOutcome UpgradeWorker(UpgradeOrder order, const std::stop_token& stop);
