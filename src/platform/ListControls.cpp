@@ -26,17 +26,27 @@ std::string HeaderText(const CWindow& header, int index)
 
 int CStringListCtrl::InsertString(int index, std::string_view text)
 {
-    return static_cast<int>(SendMessage(m_messages.insert, index, ToWide(text).c_str()));
+    return InsertString(index, ToWide(text));
+}
+
+int CStringListCtrl::InsertString(int index, const std::wstring& text)
+{
+    return static_cast<int>(SendMessage(m_messages.insert, index, text.c_str()));
 }
 
 std::string CStringListCtrl::GetItemText(int index) const
+{
+    return ToText(GetWideItemText(index));
+}
+
+std::wstring CStringListCtrl::GetWideItemText(int index) const
 {
     const LRESULT length = SendMessage(m_messages.textLength, index);
     if (length <= 0)
         return {};
     std::wstring text(length, L'\0');
     SendMessage(m_messages.text, index, text.data());
-    return ToText(text.c_str());
+    return text.c_str();
 }
 
 CComboBox::CComboBox()

@@ -23,11 +23,14 @@ class CStringListCtrl : public CWnd
 {
 public:
     int AddString(std::string_view text) { return InsertString(-1, text); }
+    int AddString(const std::wstring& text) { return InsertString(-1, text); }
     int InsertString(int index, std::string_view text);
+    int InsertString(int index, const std::wstring& text);
     void DeleteString(int index) { SendMessage(m_messages.remove, index); }
     void ResetContent() { SendMessage(m_messages.reset); }
     int GetCount() const { return static_cast<int>(SendMessage(m_messages.count)); }
     std::string GetItemText(int index) const;
+    std::wstring GetWideItemText(int index) const;
     LPARAM GetItemData(int index) const { return SendMessage(m_messages.getData, index); }
     void SetItemData(int index, LPARAM data) { SendMessage(m_messages.setData, index, data); }
     int GetCurSel() const { return static_cast<int>(SendMessage(m_messages.getSelection)); }

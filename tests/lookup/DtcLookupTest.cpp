@@ -122,3 +122,18 @@ TEST_F(DtcLookup, TheDialogPlaysTheChoiceDeciphered)
     connectors.DoModal();
     EXPECT_EQ(player.Movies(), (Texts{"6010-P012", "6010-P0123_EN", "0000-0001", "0000-0002"}));
 }
+
+TEST_F(DtcLookup, TheBuiltInNamesSurviveAWesternCodePage)
+{
+    CDlgDtcLookup lookup(nullptr, installation / L"Car\\Motor\\SYM\\", "SYM");
+    std::wstring name;
+    Later([&] {
+        auto& categories = static_cast<CComboBox&>(*CWnd::FromHandle(lookup.GetDlgItem(IDC_LOOKUP_CATEGORY).Handle()));
+        categories.SetCurSel(2);
+        Screenshot("lookup-built-in");
+        name = categories.GetWideItemText(2);
+        lookup.Close();
+    });
+    lookup.DoModal();
+    EXPECT_EQ(name, L"SYM 悍将125");
+}

@@ -58,7 +58,7 @@ bool CDlgDtcLookup::OnInitDialog()
     InitControls();
     CenterWindow();
 
-    for (const DtcEntry& category : LoadCarCategories(m_brandFolder, m_bConnectorMode))
+    for (const DtcCategory& category : LoadCarCategories(m_brandFolder, m_bConnectorMode))
         m_cbCategory.SetItemData(m_cbCategory.AddString(category.name), static_cast<LPARAM>(category.id));
     m_cbCategory.SetCurSel(0);
     FillDtcCombo();

@@ -89,18 +89,18 @@ Path DtcLibraryFolderOfVersion(const Path& versionFolder)
     return DtcLibraryFolder(GetFolderPart(StripBackslash(versionFolder)));
 }
 
-std::vector<DtcEntry> LoadCarCategories(const Path& brandFolder, bool connectorMode)
+std::vector<DtcCategory> LoadCarCategories(const Path& brandFolder, bool connectorMode)
 {
-    std::vector<DtcEntry> categories;
+    std::vector<DtcCategory> categories;
     if (const auto file = OpenCategoryFile(brandFolder)) {
         const int count = file->GetInt(kSettings, "CarCatNum", 0);
-        categories = ReadEntries(*file, kSettings, connectorMode ? 0 : 1, connectorMode ? std::min(count, 1) : count);
+        for (const DtcEntry& entry :
+             ReadEntries(*file, kSettings, connectorMode ? 0 : 1, connectorMode ? std::min(count, 1) : count))
+            categories.push_back({ToWide(entry.name), entry.id << 16});
     } else if (EqualsNoCase(BrandName(brandFolder), L"SYM")) {
         for (const auto& [id, name] : kSymCategories)
-            categories.push_back({ToText(name), id});
+            categories.push_back({name, id << 16});
     }
-    for (DtcEntry& category : categories)
-        category.id <<= 16;
     return categories;
 }
 

@@ -11,8 +11,14 @@ constexpr std::string_view kConnectorCategory = "0000";
 Path DtcLibraryFolder(const Path& brandFolder);
 Path DtcLibraryFolderOfVersion(const Path& versionFolder);
 
-// The ids have the category in their upper half. For connectors there is one category at most.
-std::vector<DtcEntry> LoadCarCategories(const Path& brandFolder, bool connectorMode);
+struct DtcCategory
+{
+    std::wstring name; // the built-in ones are Chinese in every language
+    DtcId id = 0;      // the category in its upper half
+};
+
+// For connectors there is one category at most.
+std::vector<DtcCategory> LoadCarCategories(const Path& brandFolder, bool connectorMode);
 // Nothing without a category file.
 std::optional<std::vector<DtcEntry>> LoadConnectors(const Path& brandFolder);
 

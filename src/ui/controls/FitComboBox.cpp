@@ -39,7 +39,7 @@ int CFitComboBox::GetWidestItem(HFONT font) const
     const auto selected = dc.Select(font);
     int widest = 0;
     for (int index = 0, count = GetCount(); index < count; ++index)
-        widest = std::max<int>(widest, dc.GetTextExtent(GetItemText(index)).cx);
+        widest = std::max<int>(widest, dc.GetTextExtent(GetWideItemText(index)).cx);
     return widest + GetSystemMetrics(SM_CXVSCROLL) + 2 * GetSystemMetrics(SM_CXEDGE);
 }
 
@@ -102,7 +102,7 @@ bool CFitComboBox::DrawItem(const DRAWITEMSTRUCT& item)
     dc.FillSolidRect(rect, selected ? GetSysColor(COLOR_HIGHLIGHT) : GetBkColor(item.hDC));
     rect.left += kTextIndent;
     if (const int index = static_cast<int>(item.itemID); index >= 0)
-        dc.DrawText(GetItemText(index), rect.Inflated(0, 10), DT_SINGLELINE | DT_VCENTER | DT_NOPREFIX);
+        dc.DrawText(GetWideItemText(index), rect.Inflated(0, 10), DT_SINGLELINE | DT_VCENTER | DT_NOPREFIX);
 
     dc.SetBkMode(mode);
     dc.SetTextColor(color);
