@@ -78,9 +78,9 @@ void RunBoxUpgrade(IapLoader& loader, const BoxProgramFiles& files)
             WriteGroup(loader, group, folder,
                        group.group == IAP_NUMBERED_FILES ? CountSkippedFiles(files.startAddress) : 0);
         loader.Log(group.ends);
+        if (group.group == IAP_NUMBERED_FILES)
+            loader.Log("");
     }
-    if (entered) {
-        loader.Log("");
+    if (entered)
         loader.ExitIap();
-    }
 }
