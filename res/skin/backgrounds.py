@@ -24,7 +24,7 @@ def dialog(width, height, title, *ornaments):
 
 def logo_strip():
     """The title band of the two large windows; a click on its emblem opens the home page."""
-    return strip(WIDTH, TITLE) + disc(45, 17, 4, AMBER) + emblem(56, 24, lead=60)
+    return strip(WIDTH, TITLE) + emblem(44, 23, lead=10) + text(90, 23, "KAVRO", 19, WHITE, spacing=3)
 
 
 def dial(face, rim, ticks):
@@ -38,7 +38,7 @@ def main_window():
     return Picture(WIDTH, HEIGHT, [
         rect(0, 0, WIDTH, HEIGHT, GROUND),
         logo_strip(),
-        rect(4, 66, 261, 31, SLATE),  # the menu's label band; shrunk into place, it starts level with the gauge
+        rect(4, 70, 261, 27, SLATE),  # the menu's label band; shrunk into place, it has the label in its middle
         # Both separators are squeezed out of this block. The plain patch for the whole window follows at x 510.
         rect(265, TITLE, 245, 234, SEPARATOR),
         rect(4, 268, 1016, 28, SLATE),  # the data-stream band

@@ -7,6 +7,7 @@
 #include "records/graph/DlgDsGraph.h"
 #include "res/TextIds.h"
 #include "screens/ItemLists.h"
+#include "ui/controls/ListColumns.h"
 
 #include <algorithm>
 
@@ -40,8 +41,7 @@ void CItemLiveValues::InsertColumns(const std::array<int, COLUMN_COUNT>& widths)
 
 void CItemLiveValues::GiveRestToNames()
 {
-    const int others = m_pList->GetColumnWidth(VALUE_COLUMN) + m_pList->GetColumnWidth(UNIT_COLUMN);
-    m_pList->SetColumnWidth(NAME_COLUMN, std::max(m_pList->GetClientRect().Width() - others, 0));
+    FillListColumn(*m_pList, NAME_COLUMN);
 }
 
 void CItemLiveValues::AddRow(const Cells& cells)

@@ -38,7 +38,7 @@ void FitDtcColumns(CStreamListCtrl& list)
         else if (widest > 0 && list.GetColumnWidth(kState) < widest)
             list.SetColumnWidth(kState, widest + kMargin);
     }
-    SetListColumnWidth(list, kDescription, true);
+    FillListColumn(list, kDescription);
     const int widest = GetListColumnTextWidth(list, kDescription);
     if (widest > 0 && list.GetColumnWidth(kDescription) + 10 < widest)
         list.SetColumnWidth(kDescription, widest + kMargin);
@@ -51,7 +51,7 @@ void FitStreamColumns(CStreamListCtrl& list)
 
     SetListColumnWidth(list, kValue, false, kMargin);
     SetListColumnWidth(list, kUnit, false, kMargin);
-    SetListColumnWidth(list, kName, true);
+    FillListColumn(list, kName);
 }
 
 } // namespace

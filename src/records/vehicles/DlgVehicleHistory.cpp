@@ -63,9 +63,8 @@ bool CDlgVehicleHistory::OnInitDialog()
     FillLastTest();
 
     // Only now is it known whether a scroll bar takes some of the width.
-    constexpr int kNoOverhang = -1;
-    SetListColumnWidth(m_listTestDtc, 1, true, kNoOverhang);
-    SetListColumnWidth(m_listTestDs, 0, true, kNoOverhang);
+    FillListColumn(m_listTestDtc, 1);
+    FillListColumn(m_listTestDs, 0);
     m_btnPrint.EnableWindow(HasRows());
     return true;
 }

@@ -77,7 +77,7 @@ void CItemDtc::FitColumns()
 {
     WidenToTexts(*m_pList, CODE_COLUMN);
     WidenToTexts(*m_pList, STATUS_COLUMN);
-    SetListColumnWidth(*m_pList, DESCRIPTION_COLUMN, true);
+    FillListColumn(*m_pList, DESCRIPTION_COLUMN);
     WidenToTexts(*m_pList, DESCRIPTION_COLUMN);
 }
 

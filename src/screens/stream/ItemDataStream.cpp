@@ -86,7 +86,7 @@ void CItemDataStream::FillFromRequest()
 
     SetListColumnWidth(*m_pList, VALUE_COLUMN, false, kValueMargin);
     SetListColumnWidth(*m_pList, UNIT_COLUMN, false, kUnitMargin);
-    SetListColumnWidth(*m_pList, NAME_COLUMN, true);
+    GiveRestToNames();
     m_pList->SetRowMap(m_order.Items());
     ReplyDataStream();
 }
@@ -99,7 +99,7 @@ void CItemDataStream::FillStrip(const std::string& text)
     for (int column = strip.GetColumnCount(); column <= kStripColumn; ++column)
         strip.InsertColumn(column, "        ", 0);
     strip.AddRow({"  ", text});
-    SetListColumnWidth(strip, kStripColumn, true);
+    FillListColumn(strip, kStripColumn);
 }
 
 void CItemDataStream::UpdateStrip(const std::string& text)
@@ -108,7 +108,7 @@ void CItemDataStream::UpdateStrip(const std::string& text)
     if (EqualsNoCase(strip.GetItemText(0, kStripColumn), text))
         return;
     strip.SetItemText(0, kStripColumn, text);
-    SetListColumnWidth(strip, kStripColumn, true);
+    FillListColumn(strip, kStripColumn);
 }
 
 void CItemDataStream::UpdateFrame()
@@ -150,7 +150,7 @@ void CItemDataStream::UpdateRows(const StreamFrame& frame)
     // The column only ever grows, so the values stay where the eye expects them.
     if (changed && GetWidestText(VALUE_COLUMN) + kCellPadding > m_pList->GetColumnWidth(VALUE_COLUMN)) {
         SetListColumnWidth(*m_pList, VALUE_COLUMN, false, kValueMargin);
-        SetListColumnWidth(*m_pList, NAME_COLUMN, true);
+        GiveRestToNames();
     }
 }
 

@@ -5,6 +5,7 @@
 namespace {
 
 constexpr int kFillMargin = 3;
+constexpr int kNoOverhang = -1; // 0 would ask for the default
 constexpr int kTextMargin = 10;
 
 bool HasColumn(const CListCtrl& list, int column)
@@ -27,6 +28,11 @@ bool SetListColumnWidth(CListCtrl& list, int column, bool fill, int margin)
         list.SetColumnWidth(column, widest + (margin ? margin : kTextMargin));
     }
     return true;
+}
+
+void FillListColumn(CListCtrl& list, int column)
+{
+    SetListColumnWidth(list, column, true, kNoOverhang);
 }
 
 int GetListColumnTextWidth(const CListCtrl& list, int column)

@@ -193,8 +193,16 @@ LRESULT CStreamListCtrl::OnCustomDraw(NMLVCUSTOMDRAW& draw) const
         return CDRF_NOTIFYSUBITEMDRAW;
     case CDDS_ITEMPREPAINT | CDDS_SUBITEM:
         draw.clrTextBk = stripe;
-        if (m_bRangeCheck)
-            draw.clrText = draw.iSubItem == kValueColumn && IsOutOfRange(row) ? kOutOfRangeColor : RGB(0, 0, 0);
+        if (m_bRangeCheck) {
+            const bool isRed = draw.iSubItem == kValueColumn && IsOutOfRange(row);
+            draw.clrText = isRed ? kOutOfRangeColor : RGB(0, 0, 0);
+            // The highlight has a text colour of its own, so a red value is left out of it.
+            // The state is handed on from cell to cell, and has to be put back for the next one.
+            if (isRed)
+                draw.nmcd.uItemState &= ~CDIS_SELECTED;
+            else if (GetItemState(row, LVIS_SELECTED))
+                draw.nmcd.uItemState |= CDIS_SELECTED;
+        }
         return CDRF_DODEFAULT;
     default:
         return CDRF_DODEFAULT;
