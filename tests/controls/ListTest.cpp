@@ -50,6 +50,10 @@ TEST_F(StreamList, StripesRowsAndMarksValues)
     EXPECT_TRUE(HasRed(0, 1));
     EXPECT_FALSE(HasRed(0, 0) || HasRed(0, 2) || HasRed(1, 1));
     EXPECT_FALSE(HasRed(2, 1) || list.IsOutOfRange(3) || list.IsOutOfRange(-1)) << "rows without a record";
+    list.SetExtendedStyle(LVS_EX_FULLROWSELECT);
+    list.ModifyStyle(0, LVS_SHOWSELALWAYS);
+    list.SelectRow(0);
+    EXPECT_TRUE(HasRed(0, 1)) << "under the highlight";
     list.SetItemText(0, 1, "20");
     EXPECT_FALSE(HasRed(0, 1));
 
