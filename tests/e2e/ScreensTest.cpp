@@ -23,6 +23,7 @@ struct Wording
     std::string codes, liveData, chooseValues, actuators; // menu entries
     Texts firstCode;
     std::string battery, volts, fanTest, exitTest;
+    std::string print, ok; // Kavro's own captions
 };
 
 const Wording kWordings[] = {
@@ -37,7 +38,9 @@ const Wording kWordings[] = {
      "Battery voltage",
      "V",
      "Cooling fan",
-     "Exit"},
+     "Exit",
+     "Print",
+     "OK"},
     {"Russian",
      LANGUAGE_RU,
      "B010-P0562_RU.swf",
@@ -49,7 +52,9 @@ const Wording kWordings[] = {
      "Напряжение батареи",
      "В",
      "Вентилятор",
-     "Выход"},
+     "Выход",
+     "Печать",
+     "ОК"},
 };
 
 constexpr int kBatteryRow = 2;
@@ -87,7 +92,7 @@ protected:
     void TroubleCodes()
     {
         kavro.ChooseMenu(say.codes);
-        kavro.MenuButton("Print");
+        kavro.MenuButton(say.print);
         EXPECT_EQ(Codes().Column(0), (Texts{"P0562", "P0115", "P0135", "C0035"}));
         EXPECT_EQ(Codes().Row(0), say.firstCode);
         Look("codes");
@@ -136,7 +141,7 @@ protected:
     void Selection()
     {
         kavro.ChooseMenu(say.chooseValues);
-        const RemoteWindow ok = kavro.MenuButton("OK");
+        const RemoteWindow ok = kavro.MenuButton(say.ok);
         EXPECT_EQ(Values().Cell(kBatteryRow, 0), say.battery);
         Values().ClickCheckBox(0);
         EXPECT_TRUE(Eventually([&] { return !Values().IsChecked(0); }));
