@@ -38,7 +38,7 @@ def main_window():
     return Picture(WIDTH, HEIGHT, [
         rect(0, 0, WIDTH, HEIGHT, GROUND),
         logo_strip(),
-        rect(4, 70, 261, 27, SLATE),  # the menu's label band; shrunk into place, it has the label in its middle
+        rect(4, 70, 261, 27, SLATE),  # the menu's label band; shrunk into place, it starts just above the label
         # Both separators are squeezed out of this block. The plain patch for the whole window follows at x 510.
         rect(265, TITLE, 245, 234, SEPARATOR),
         rect(4, 268, 1016, 28, SLATE),  # the data-stream band

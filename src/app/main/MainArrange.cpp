@@ -66,6 +66,7 @@ void CVelmiraDlg::CreateFonts()
         list->SetFont(m_fontListLarge.Get());
     for (const CWnd* label : {&m_stFuncSel, &m_stDtcTitle, &m_stDataStream, &m_meters[0].name, &m_meters[1].name})
         label->SetFont(m_fontLabels.Get());
+    SetFonts(m_btnBar, m_fontLabels);
 }
 
 void CVelmiraDlg::ArrangeControls(CSize client)
