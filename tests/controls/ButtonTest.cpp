@@ -151,3 +151,12 @@ TEST(ClickSound, StaysInTheClickFolder)
     sound.SetSound("");
     EXPECT_EQ(sound.GetSoundPath(), folder + L"buttondefault.wav");
 }
+
+TEST(ClickSound, LetsGoOfItsFileSoThatAnUpgradeCanReplaceIt)
+{
+    const TestInstallation installation;
+    const CClickSound sound;
+    const std::string content = ReadWholeFile(sound.GetSoundPath()).value();
+    sound.Play();
+    EXPECT_TRUE(WaitUntil([&] { return WriteWholeFile(sound.GetSoundPath(), content); }));
+}

@@ -15,6 +15,29 @@ namespace {
 std::recursive_mutex g_csClickSound;
 MCIDEVICEID g_nClickDevice = 0;
 
+constexpr UINT kBetweenEndChecksMs = 500;
+
+// A device that will not close, such as one of a thread that has ended, is given up.
+void CloseDevice()
+{
+    if (const MCIDEVICEID device = std::exchange(g_nClickDevice, 0))
+        mciSendCommandW(device, MCI_CLOSE, 0, 0);
+}
+
+// An open device holds its file, which an upgrade could then not replace; and every upgrade begins with a click.
+void CALLBACK CloseDeviceWhenSilent(HWND, UINT, UINT_PTR timer, DWORD)
+{
+    const std::lock_guard lock(g_csClickSound);
+    MCI_STATUS_PARMS status{.dwItem = MCI_STATUS_MODE};
+    const bool answered = g_nClickDevice && !mciSendCommandW(g_nClickDevice, MCI_STATUS, MCI_STATUS_ITEM,
+                                                             reinterpret_cast<DWORD_PTR>(&status));
+    if (answered && status.dwReturn == MCI_MODE_PLAY)
+        return;
+    KillTimer(nullptr, timer);
+    if (answered)
+        CloseDevice();
+}
+
 } // namespace
 
 void CClickSound::SetSound(std::string_view name)
@@ -33,10 +56,7 @@ void CClickSound::Play() const
 {
     const Path path = GetSoundPath();
     const std::lock_guard lock(g_csClickSound);
-
-    // A device that will not close, such as one of a thread that has ended, is given up.
-    if (const MCIDEVICEID previous = std::exchange(g_nClickDevice, 0))
-        mciSendCommandW(previous, MCI_CLOSE, 0, 0);
+    CloseDevice();
 
     MCI_OPEN_PARMSW open{.lpstrElementName = path.c_str()};
     if (!IsFile(path) || mciSendCommandW(0, MCI_OPEN, MCI_OPEN_ELEMENT | MCI_WAIT, reinterpret_cast<DWORD_PTR>(&open)))
@@ -44,6 +64,7 @@ void CClickSound::Play() const
     g_nClickDevice = open.wDeviceID;
     MCI_PLAY_PARMS play{.dwFrom = 0};
     mciSendCommandW(g_nClickDevice, MCI_PLAY, MCI_FROM, reinterpret_cast<DWORD_PTR>(&play));
+    SetTimer(nullptr, 0, kBetweenEndChecksMs, CloseDeviceWhenSilent);
 }
 
 void CClickSound::PlayNamed(std::string_view name) const
