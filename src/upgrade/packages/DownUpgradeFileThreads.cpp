@@ -11,12 +11,6 @@
 
 namespace {
 
-// The next start puts this file in the program's place.
-Path GetStagedProgramPath()
-{
-    return ProgramPath(g_szProgramFile + L"__");
-}
-
 // By way of the log folder, so that whatever bears the staged name is complete.
 bool ReplaceRunningExe(std::string_view image, const ZipEntry& entry)
 {

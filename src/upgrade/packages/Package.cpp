@@ -25,6 +25,11 @@ bool InstallFile(const Path& target, std::string_view content, const ZipEntry& e
     return true;
 }
 
+Path GetStagedProgramPath()
+{
+    return ProgramPath(g_szProgramFile + L"__");
+}
+
 bool IsRunningExeName(std::string_view name)
 {
     return EqualsNoCase(ToWide(name), g_szProgramFile);

@@ -129,7 +129,7 @@ bool CSWUpdateProcess::TakeEntry(Pass pass, const ZipReader& archive, const ZipE
     if (!isProgram)
         return InstallFile(target, *content, entry);
 
-    const Path copy = ProgramPath(L"_" + g_szProgramFile);
+    // Not left to the system's move at the next boot, which only an elevated program may ask for.
     m_needsRestart = true;
-    return InstallFile(copy, *content, entry) && RenameAtNextBoot(copy, ProgramPath(g_szProgramFile));
+    return InstallFile(GetStagedProgramPath(), *content, entry);
 }
