@@ -61,7 +61,6 @@ class CProgressCtrl : public CWnd
 {
 public:
     void SetRange(int minimum, int maximum) { SendMessage(PBM_SETRANGE32, minimum, maximum); }
-    int GetPos() const { return static_cast<int>(SendMessage(PBM_GETPOS)); }
     void SetPos(int position) { SendMessage(PBM_SETPOS, position); }
 };
 

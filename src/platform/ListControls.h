@@ -26,7 +26,6 @@ public:
     int AddString(const std::wstring& text) { return InsertString(-1, text); }
     int InsertString(int index, std::string_view text);
     int InsertString(int index, const std::wstring& text);
-    void DeleteString(int index) { SendMessage(m_messages.remove, index); }
     void ResetContent() { SendMessage(m_messages.reset); }
     int GetCount() const { return static_cast<int>(SendMessage(m_messages.count)); }
     std::string GetItemText(int index) const;
@@ -39,7 +38,7 @@ public:
 protected:
     struct Messages
     {
-        UINT insert, remove, reset, count, textLength, text, getData, setData, getSelection, setSelection;
+        UINT insert, reset, count, textLength, text, getData, setData, getSelection, setSelection;
     };
 
     explicit CStringListCtrl(const Messages& messages) : m_messages(messages) {}
@@ -76,7 +75,6 @@ public:
     void SetExtendedStyle(DWORD style) { SendMessage(LVM_SETEXTENDEDLISTVIEWSTYLE, 0, static_cast<LPARAM>(style)); }
     void SetImageList(const CImageList& images, int kind) { SendMessage(LVM_SETIMAGELIST, kind, images.Get()); }
     void SetBkColor(COLORREF color) { SendMessage(LVM_SETBKCOLOR, 0, static_cast<LPARAM>(color)); }
-    void SetTextBkColor(COLORREF color) { SendMessage(LVM_SETTEXTBKCOLOR, 0, static_cast<LPARAM>(color)); }
     void SetTextColor(COLORREF color) { SendMessage(LVM_SETTEXTCOLOR, 0, static_cast<LPARAM>(color)); }
 
     CWindow GetHeader() const { return CWindow(reinterpret_cast<HWND>(SendMessage(LVM_GETHEADER))); }
@@ -90,7 +88,6 @@ public:
     int GetItemCount() const { return static_cast<int>(SendMessage(LVM_GETITEMCOUNT)); }
     int InsertItem(int row, std::string_view text, int image = I_IMAGENONE);
     int AddRow(const std::vector<std::string>& cells);
-    void DeleteItem(int row) { SendMessage(LVM_DELETEITEM, row); }
     void DeleteAllItems() { SendMessage(LVM_DELETEALLITEMS); }
     std::string GetItemText(int row, int column) const;
     void SetItemText(int row, int column, std::string_view text);
@@ -106,7 +103,6 @@ public:
 
     int GetTopIndex() const { return static_cast<int>(SendMessage(LVM_GETTOPINDEX)); }
     int GetCountPerPage() const { return static_cast<int>(SendMessage(LVM_GETCOUNTPERPAGE)); }
-    void EnsureVisible(int row) { SendMessage(LVM_ENSUREVISIBLE, row, FALSE); }
     void Scroll(CSize pixels) { SendMessage(LVM_SCROLL, pixels.cx, pixels.cy); }
     CRect GetItemRect(int row, int part = LVIR_BOUNDS) const;
     LVHITTESTINFO SubItemHitTest(CPoint point) const;

@@ -6,18 +6,6 @@
 
 // Several system calls take a null handle to mean "every window" or "this thread", hence the guards.
 
-namespace {
-
-void ModifyBits(const CWindow& window, int index, DWORD remove, DWORD add, UINT positionFlags)
-{
-    const DWORD bits = GetWindowLongW(window.Handle(), index);
-    SetWindowLongW(window.Handle(), index, static_cast<LONG>((bits & ~remove) | add));
-    if (positionFlags)
-        window.SetWindowPos(nullptr, {}, SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE | positionFlags);
-}
-
-} // namespace
-
 LRESULT CWindow::SendMessage(UINT message, WPARAM wParam, LPARAM lParam) const
 {
     return m_hWnd ? ::SendMessageW(m_hWnd, message, wParam, lParam) : 0;
@@ -62,12 +50,9 @@ void CWindow::SetFont(HFONT font, bool redraw) const
 
 void CWindow::ModifyStyle(DWORD remove, DWORD add, UINT positionFlags) const
 {
-    ModifyBits(*this, GWL_STYLE, remove, add, positionFlags);
-}
-
-void CWindow::ModifyStyleEx(DWORD remove, DWORD add, UINT positionFlags) const
-{
-    ModifyBits(*this, GWL_EXSTYLE, remove, add, positionFlags);
+    SetWindowLongW(m_hWnd, GWL_STYLE, static_cast<LONG>((GetStyle() & ~remove) | add));
+    if (positionFlags)
+        SetWindowPos(nullptr, {}, SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE | positionFlags);
 }
 
 void CWindow::SetFocus() const

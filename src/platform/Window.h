@@ -37,10 +37,8 @@ public:
     void SetFont(HFONT font, bool redraw = true) const;
 
     DWORD GetStyle() const { return GetWindowLongW(m_hWnd, GWL_STYLE); }
-    DWORD GetExStyle() const { return GetWindowLongW(m_hWnd, GWL_EXSTYLE); }
     // A change of the frame takes effect at once only with SWP_FRAMECHANGED as positionFlags.
     void ModifyStyle(DWORD remove, DWORD add, UINT positionFlags = 0) const;
-    void ModifyStyleEx(DWORD remove, DWORD add, UINT positionFlags = 0) const;
 
     void ShowWindow(int command) const { ::ShowWindow(m_hWnd, command); }
     void SetVisible(bool visible) const { ShowWindow(visible ? SW_SHOW : SW_HIDE); }

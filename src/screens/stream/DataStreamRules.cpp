@@ -14,11 +14,6 @@ constexpr std::uint8_t kLeaving = 0xFF;
 
 } // namespace
 
-int MeterOfItem(int item, int itemCount)
-{
-    return item - (itemCount - kMeterCount);
-}
-
 float MeterAngle(int meter, std::string_view value)
 {
     return ParseFloat(value) * kFullAngle / kFullScale[meter];

@@ -6,8 +6,6 @@
 constexpr TextId kStripItemId = 0x19200003; // shown in the trouble-code list
 constexpr int kMeterCount = 2;              // the last items of a frame
 
-// The meter that an item drives; negative for an item in front of theirs.
-int MeterOfItem(int item, int itemCount);
 float MeterAngle(int meter, std::string_view value);
 
 // Which item of the frame each row of the list shows.
