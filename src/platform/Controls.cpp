@@ -52,7 +52,7 @@ void CToolTipCtrl::SetTip(const CWindow& tool, std::string_view text)
         return;
 
     std::wstring wide = ToWide(text);
-    const TOOLINFOW info{.cbSize = TTTOOLINFOW_V2_SIZE,
+    const TOOLINFOW info{.cbSize = static_cast<UINT>(TTTOOLINFOW_V2_SIZE),
                          .uFlags = TTF_IDISHWND | TTF_SUBCLASS,
                          .hwnd = tool.Handle(),
                          .uId = reinterpret_cast<UINT_PTR>(tool.Handle()),

@@ -38,9 +38,9 @@ int ParseInt(std::string_view text);
 double ParseDouble(std::string_view text);
 
 #ifdef __MINGW32__
-#define KAVRO_PRINTF(formatArgument) __attribute__((format(gnu_printf, formatArgument, formatArgument + 1)))
+#define KAVRO_PRINTF(formatArgument) __attribute__((format(gnu_printf, formatArgument, (formatArgument) + 1)))
 #else
-#define KAVRO_PRINTF(formatArgument) __attribute__((format(printf, formatArgument, formatArgument + 1)))
+#define KAVRO_PRINTF(formatArgument) __attribute__((format(printf, formatArgument, (formatArgument) + 1)))
 #endif
 
 // The format is always a literal of ours, never a text from a library or a peer.

@@ -88,8 +88,7 @@ void CReportPrinter::PrintWaveform(std::string_view title, std::string_view subt
 
 void CReportPrinter::DrawWaveform(const CRect& box, std::span<const float> samples)
 {
-    const auto [lowest, highest] =
-        samples.empty() ? std::ranges::minmax_result{0.f, 0.f} : std::ranges::minmax(samples);
+    const auto [lowest, highest] = samples.empty() ? std::ranges::minmax_result<float>{} : std::ranges::minmax(samples);
     const GraphScale scale(lowest, highest, kGridRows);
     const int rowHeight = box.Height() / kGridRows;
 
