@@ -46,7 +46,7 @@ TEST_F(Installer, ReplacesTheBrandsAndKeepsTheUsersSettings)
 {
     const std::string program = SomeProgram();
     EXPECT_EQ(Install(good, Zip({{"KAVRO.EXE", program}})), Outcome(1, UPDATE_RESTART_NEEDED));
-    EXPECT_TRUE(installation.Read(L"Kavro.exe__") == program);
+    EXPECT_TRUE(installation.Read(L"_Kavro.exe") == program);
     EXPECT_EQ(installation.Read(L"Car\\Motor\\SYM\\V1.5\\Vehicle.exe"), "new");
     EXPECT_FALSE(IsFile(installation / kOldVersion));
     EXPECT_FALSE(IsFile(installation / L"Car\\Thumbs.db"));

@@ -129,7 +129,9 @@ bool CSWUpdateProcess::TakeEntry(Pass pass, const ZipReader& archive, const ZipE
     if (!isProgram)
         return InstallFile(target, *content, entry);
 
-    // Not left to the system's move at the next boot, which only an elevated program may ask for.
+    // Only an elevated program may ask for a move at the next boot. For any other, our own next start does it.
+    const Path copy = ProgramPath(L"_" + g_szProgramFile);
     m_needsRestart = true;
-    return InstallFile(GetStagedProgramPath(), *content, entry);
+    return InstallFile(copy, *content, entry) &&
+           (RenameAtNextBoot(copy, ProgramPath(g_szProgramFile)) || RenameFile(copy, GetStagedProgramPath()));
 }
