@@ -70,6 +70,7 @@ TEST_F(BoxProgramDialog, ReadsTheSerialNumberAndFlashesWhatItDownloaded)
     dialog.SendMessage(WM_COMMAND, IDCANCEL);
     EXPECT_FALSE(dialog.GetDlgItem(IDOK).IsWindowEnabled());
     ASSERT_TRUE(WaitUntil([&] { return dialog.GetDlgItem(IDOK).IsWindowEnabled(); }, 90s)) << Log();
+    Screenshot("box-program-done");
 
     EXPECT_EQ(dialog.GetSerialNumber(), "KV12345678");
     EXPECT_TRUE(server.Requests().at(0).starts_with("motor KV12345678 anna")) << server.Requests().at(0);
@@ -83,6 +84,7 @@ TEST_F(BoxProgramDialog, ReadsTheSerialNumberAndFlashesWhatItDownloaded)
 
 TEST_F(BoxProgramDialog, SaysWhyARunEndsEarly)
 {
+    Screenshot("box-program-idle");
     dialog.GetDlgItem(IDC_UPDATA_SERIAL).SetWindowText(" 123456789012 ");
     const auto runEndsWith = [&](TextId text) {
         // OK does nothing until the last run's end has been heard of.

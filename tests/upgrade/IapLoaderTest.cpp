@@ -176,3 +176,21 @@ TEST_F(BoxProgram, SectionsAreWrittenOnceEvenWhenTheirResetIsNotAcknowledged)
     EXPECT_EQ(link.ResetHardware(), hr::Fail);
     EXPECT_GE(wire.Now() - start, 9s); // each receive waits its full second
 }
+
+TEST_F(BoxProgram, AStopEndsSectionFlashingBetweenTwoSections)
+{
+    Offer(L"1.BIN", std::string(128, 'a'));
+    Offer(L"2.BIN", std::string(128, 'b'));
+    std::stop_source stop;
+    wire.respond = [&](Bytes frame) {
+        if (HasByte(frame, 6, 0x07)) // the end of the first section
+            stop.request_stop();
+        return wire.AskBox(frame);
+    };
+    std::wstring statuses;
+    EXPECT_FALSE(link.UpdateAllSections(installation / L"TEXT.BIN",
+                                        {[&](const wchar_t* s) { statuses += s; }, [](int, int) {}}, stop.get_token()));
+    EXPECT_EQ(Flashed(0x08), std::string(128, 'a'));
+    EXPECT_EQ(Flashed(0x09), "untouched");
+    EXPECT_TRUE(statuses.ends_with(L"正在升级...升级失败!"));
+}

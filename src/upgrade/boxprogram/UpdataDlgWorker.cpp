@@ -121,7 +121,7 @@ void CVelmira_UpdataDlg::UpdateAllSections()
     const auto showProgress = [this](int position, int range) {
         OnDialogThread([&] { m_progress.SetPos(100 * position / range); });
     };
-    StartWorker([=, this](const std::stop_token&) {
-        m_link.UpdateAllSections(ProgramPath(L"TEXT.BIN"), {showStatus, showProgress});
+    StartWorker([=, this](const std::stop_token& stop) {
+        m_link.UpdateAllSections(ProgramPath(L"TEXT.BIN"), {showStatus, showProgress}, stop);
     });
 }

@@ -61,7 +61,7 @@ bool UpdataLink::UpdateProcess(int section, Bytes content, const SectionOwner& o
     return result == FlashResult::Written || result == FlashResult::ResetRefused;
 }
 
-bool UpdataLink::UpdateAllSections(const Path& folder, const SectionOwner& owner)
+bool UpdataLink::UpdateAllSections(const Path& folder, const SectionOwner& owner, const std::stop_token& stop)
 {
     owner.showProgress(0, 1);
     const std::vector<FolderEntry> entries = FindFiles(AddBackslash(folder) + L"*.BIN");
@@ -77,6 +77,10 @@ bool UpdataLink::UpdateAllSections(const Path& folder, const SectionOwner& owner
         const int section = *SectionOfFile(name);
         if (m_sectionDone[section - 1])
             continue;
+        if (stop.stop_requested()) {
+            written = false;
+            break;
+        }
         Pause(100ms);
         written = m_sectionDone[section - 1] = UpdateProcess(section, AsBytes(content), owner);
         if (!written)

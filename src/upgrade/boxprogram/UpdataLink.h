@@ -20,8 +20,9 @@ public:
     bool OpenPort() { return Reopen({Wire().configured().port, m_nBaudRate}); }
 
     HResult ResetHardware();
-    // Writes the folder's files "1.BIN" to "7.BIN", but no section that this object has written before.
-    bool UpdateAllSections(const Path& folder, const SectionOwner& owner);
+    // Writes the folder's files "1.BIN" to "7.BIN", but no section that this object has written before. A stop
+    // request is heeded between two sections; true only when the last one written succeeded and none was left.
+    bool UpdateAllSections(const Path& folder, const SectionOwner& owner, const std::stop_token& stop = {});
 
     int m_nBaudRate = kBoxBaudRate; // from the next opening on
 
