@@ -125,5 +125,6 @@ TEST_F(BoxProgramDialog, ReportsSectionFlashingOnItsStatusLabel)
     installation.Write(L"TEXT.BIN\\1.BIN", std::string(40000, 'x'));
     dialog.UpdateAllSections();
     EXPECT_TRUE(WaitUntil([&] { return dialog.GetDlgItem(IDC_UPDATA_STATUS).GetWideText() == L"升级失败!"; }));
+    Screenshot("box-program-sections");
     EXPECT_TRUE(box.Frames().empty());
 }
