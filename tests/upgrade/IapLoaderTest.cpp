@@ -194,3 +194,11 @@ TEST_F(BoxProgram, AStopEndsSectionFlashingBetweenTwoSections)
     EXPECT_EQ(Flashed(0x09), "untouched");
     EXPECT_TRUE(statuses.ends_with(L"正在升级...升级失败!"));
 }
+
+TEST_F(BoxProgram, WhereOnlyTheCodeIsTestedAShortReplyIsEnough)
+{
+    wire.respond = [this](Bytes frame) { return HasByte(frame, 2, IAP_EXIT) ? Hex("AA 55 02") : wire.AskBox(frame); };
+    Run(IAP_NUMBERED_FILES);
+    EXPECT_EQ(wire.Count("55 AA 02"), 1);
+    EXPECT_TRUE(log.ends_with(LoadText(IDT_IAP_LEAVING) + "\n" + LoadText(IDT_DONE) + "\n")) << log;
+}

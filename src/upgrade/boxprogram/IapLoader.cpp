@@ -79,9 +79,10 @@ void IapLoader::ShowProgress(int percent)
 
 std::optional<ByteVector> IapLoader::Try(const Step& step, std::uint8_t code, std::uint16_t argument)
 {
+    // Where only the code counts, a reply need not be whole; a check byte is found only in one that is.
     const auto isValid = [&](Bytes reply) {
-        return reply.size() == step.once.replySize && reply[kIapReplyCode] == code &&
-               (!step.checked || CheckIapReply(reply));
+        return HasByte(reply, kIapReplyCode, code) &&
+               (!step.checked || (reply.size() == step.once.replySize && CheckIapReply(reply)));
     };
     for (int attempt = 0; attempt < step.tries && !(step.stoppable && IsStopped()); ++attempt) {
         if (ExchangeResult result = m_link.Run(BuildIapCommand(code, argument), step.once, isValid))
