@@ -1,5 +1,6 @@
 #include "platform/Process.h"
 #include "platform/Profile.h"
+#include "platform/Unicode.h"
 #include "records/vehicles/VehicleDatabase.h"
 #include "records/vehicles/VehicleRecordFile.h"
 #include "tests/records/NumberedSave.h"
@@ -95,6 +96,26 @@ TEST_F(VehicleFiles, AFailureLeavesTheFileAsItWas)
     }
     EXPECT_EQ(ReadWholeFile(path), before);
     EXPECT_EQ(FindFiles(installation / L"Car\\User\\*").size(), 1u);
+}
+
+// The system also opens a file by its short name, which a VIN of eight characters could spell.
+TEST_F(VehicleFiles, AVinCannotReachAnotherVehiclesTestsByTheirShortName)
+{
+    const std::string longVin = "LQTC125F0R0000042";
+    ASSERT_TRUE(database.AddVehicle(longVin, kAda));
+    ASSERT_TRUE(SaveTestRecord(longVin, kTest));
+    const Path path = GetVehicleRecordPath(longVin);
+    const auto tests = ReadWholeFile(path);
+
+    wchar_t alias[MAX_PATH]{};
+    ASSERT_NE(GetShortPathNameW(path.c_str(), alias, MAX_PATH), 0u);
+    const Path name = Path(alias).substr(Path(alias).rfind(L'\\') + 1);
+    const std::string vin = ToText(name.substr(0, name.find(L'.')));
+    ASSERT_NE(vin, longVin);
+    ASSERT_EQ(ReadWholeFile(Path(alias)), tests);
+    EXPECT_FALSE(IsValidVin(vin)) << vin;
+    EXPECT_FALSE(SaveTestRecord(vin, {}));
+    EXPECT_EQ(ReadWholeFile(path), tests);
 }
 
 TEST_F(VehicleFiles, SurviveTheProgramBeingKilledAtAnyMoment)

@@ -9,10 +9,11 @@ namespace {
 TEST(Vin, MustBeFitToNameAFileAndASection)
 {
     const ScopedCodePage big5(950);
-    for (const char* vin : {"LQTC125F0R0000042", "7", "AB-123 CD", "B.X 12", "a=b;c", "Base1", "\xB3\x5C\xA5\x5D"})
-        EXPECT_TRUE(IsValidVin(vin)) << vin;
     for (const char* vin :
-         {"", "..", "..\\x", "a/b", "C:x", "a*", "a?", "[a", "a]", "a\nb", "nul", "COM1", "bASE", "vehicles", "Base "})
+         {"LQTC125F0R0000042", "7", "AB-123 CD", "B.X 12", "a=b;c", "Base1", "\xB3\x5C\xA5\x5D", "AB~1.2", "ABCDEFG~1"})
+        EXPECT_TRUE(IsValidVin(vin)) << vin;
+    for (const char* vin : {"", "..", "..\\x", "a/b", "C:x", "a*", "a?", "[a", "a]", "a\nb", "nul", "COM1", "bASE",
+                            "vehicles", "Base ", "LQTC12~1", "LQTC~JMI"})
         EXPECT_FALSE(IsValidVin(vin)) << vin;
 }
 

@@ -14,7 +14,12 @@ bool IsValidVin(std::string_view vin)
 {
     // These two would stand for the list of vehicles and for its file.
     const bool isReserved = EqualsNoCase(vin, "Base") || EqualsNoCase(vin, "Vehicles");
-    return IsSafeFileName(vin) && FindAnyOf(vin, "[]") == npos && TrimText(vin) == vin && !isReserved;
+    // "<VIN>.dat" would then have the form of a short file name, under which the system finds another vehicle's
+    // tests, such as "LQTC12~1.DAT" for those of "LQTC125F0R0000042".
+    constexpr std::size_t kShortNameLimit = 8;
+    const bool isShortName =
+        vin.size() <= kShortNameLimit && FindAnyOf(vin, "~") != npos && FindAnyOf(vin, ".") == npos;
+    return IsSafeFileName(vin) && FindAnyOf(vin, "[]") == npos && TrimText(vin) == vin && !isReserved && !isShortName;
 }
 
 unsigned DifferingFields(const VehicleData& a, const VehicleData& b)
