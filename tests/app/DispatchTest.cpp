@@ -52,6 +52,15 @@ TEST_F(Dispatch, AnOpenQuestionKeepsOtherBoxesAway)
     EXPECT_EQ(TakeAnswers(), Answers{"0: 00"}) << "a question that a menu has hidden blocks nothing";
 }
 
+TEST_F(Dispatch, AnOpenQuestionKeepsACountdownAway)
+{
+    Ask();
+    Busy(SPT_COUNTDOWNBOX_TEXT);
+    EXPECT_FALSE(KillTimer(window->Handle(), 1)) << "no countdown runs for a box that was not shown";
+    EXPECT_EQ(Box().m_szShowText, "Clear them?");
+    EXPECT_EQ(TakeAnswers(), Answers{});
+}
+
 TEST_F(Dispatch, TheCountdownAnswersAfterItsLastTick)
 {
     Busy(SPT_COUNTDOWNBOX_TEXT);
