@@ -24,6 +24,43 @@ struct TextWindow : testing::Test
 
 } // namespace
 
+TEST(TextInfoStyle, PacksAndReadsItsFields)
+{
+    const struct
+    {
+        TextInfoStyle style;
+        std::uint32_t word;
+        int kind, buttons;
+        bool join, reply;
+    } cases[] = {
+        {MakeTextInfoStyle(TEXT_QUESTION, BUTTONS_YES_NO, false, true), 0x80000302, TEXT_QUESTION, 3, false, true},
+        {MakeBusyTextStyle(true), 0x80000000, TEXT_BUSY, 0, false, true},
+        {MakeQuestionTextStyle(false, BUTTONS_RETRY_CANCEL), 0x00000402, TEXT_QUESTION, 4, false, false},
+        {MakeTextInfoStyle(0x101, 0x107, true, false), 0x40000701, TEXT_INFO, 7, true, false},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(c.style, c.word);
+        EXPECT_EQ(GetTextStyleKind(c.style), c.kind) << c.word;
+        EXPECT_EQ(GetTextStyleButtons(c.style), c.buttons) << c.word;
+        EXPECT_EQ(GetTextStyleJoinLines(c.style), c.join) << c.word;
+        EXPECT_EQ(GetTextStyleReply(c.style), c.reply) << c.word;
+        EXPECT_EQ(HasValidTextStyleButtons(c.style), c.buttons <= BUTTONS_ACKNOWLEDGE) << c.word;
+    }
+    EXPECT_TRUE(GetTextInfoButtonSet(5).empty() && GetTextInfoButtonSet(8).empty() && GetTextInfoButtonSet(-1).empty());
+}
+
+TEST_F(TextWindow, ASetBeyondTheTableShowsNoButtonAndAnswersZero)
+{
+    box->m_nBoxKind = TEXT_QUESTION;
+    box->m_nButtonSet = 9;
+    box->ShowText();
+    EXPECT_FALSE(box->GetDlgItem(IDC_TEXT_FIRST).IsWindowVisible() ||
+                 box->GetDlgItem(IDC_TEXT_SECOND).IsWindowVisible());
+    Click(IDC_TITLE_CLOSE);
+    ASSERT_EQ(peer.answers.size(), 1U);
+    EXPECT_EQ(peer.answers[0].payload, ByteVector{0});
+}
+
 TEST_F(TextWindow, EachButtonAnswersItsCodeOnce)
 {
     const struct
