@@ -16,9 +16,10 @@ TEST(DataTool, CompilesASourceIntoTheCodePage)
 
 TEST(DataTool, NamesTheFileAndLineOfAMistake)
 {
-    for (const char* line : {"no equals sign", "x1 = a", "2 A B = a", "1 = again", "2 = Да", "2 = a\\q", "2 = a\\"}) {
+    for (const char* line : {"no equals sign", "x1 = a", "2 A B = a", "1 = again", "2 = Да", "2 = a\\q", "2 = a\\",
+                             "2 9A = a", "2 A-B = a", "2 IDT_A = a"}) {
         try {
-            ParseTextSource("1 = a\n"s + line, "a.txt", 1252);
+            ParseTextSource("1 IDT_A = a\n"s + line, "a.txt", 1252);
             ADD_FAILURE() << line;
         } catch (const DataError& error) {
             EXPECT_TRUE(std::string_view(error.what()).starts_with("a.txt:2: ")) << error.what();

@@ -42,6 +42,15 @@ std::string Unescape(std::string_view text)
     return plain;
 }
 
+// The name becomes a C++ constant.
+bool IsIdentifier(std::string_view name)
+{
+    const auto isLetter = [](char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == '_'; };
+    const auto isDigit = [](char c) { return c >= '0' && c <= '9'; };
+    return !name.empty() && isLetter(name.front()) &&
+           std::ranges::all_of(name, [&](char c) { return isLetter(c) || isDigit(c); });
+}
+
 SourceText ParseLine(const std::string& line, unsigned codePage)
 {
     const std::size_t equals = line.find('=');
@@ -50,6 +59,8 @@ SourceText ParseLine(const std::string& line, unsigned codePage)
     words >> id >> name >> surplus;
     if (equals == std::string::npos || id.empty() || !surplus.empty())
         throw DataError("expected \"<id> [name] = <text>\"");
+    if (!name.empty() && !IsIdentifier(name))
+        throw DataError("\"" + name + "\" is not a name of letters, digits and \"_\"");
 
     const auto text = FromUtf8(Unescape(TrimText(line.substr(equals + 1))), codePage);
     if (!text)
@@ -87,6 +98,7 @@ std::vector<SourceText> ParseTextSource(std::string_view source, const std::stri
 
     std::vector<SourceText> texts;
     std::set<TextId> ids;
+    std::set<std::string> names;
     int number = 0;
     for (const std::string& untrimmed : SplitLines(source)) {
         ++number;
@@ -97,6 +109,8 @@ std::vector<SourceText> ParseTextSource(std::string_view source, const std::stri
             texts.push_back(ParseLine(line, codePage));
             if (!ids.insert(texts.back().id).second)
                 throw DataError(Format("id %u is repeated", texts.back().id));
+            if (const std::string& name = texts.back().name; !name.empty() && !names.insert(name).second)
+                throw DataError("the name " + name + " is repeated");
         } catch (const DataError& error) {
             throw DataError(Format("%s:%d: %s", fileName.c_str(), number, error.what()));
         }
