@@ -25,6 +25,14 @@ TEST(DataTool, NamesTheFileAndLineOfAMistake)
             EXPECT_TRUE(std::string_view(error.what()).starts_with("a.txt:2: ")) << error.what();
         }
     }
+
+    for (const char* broken : {"2 = \xE4\xB8", "2 = \xFF", "2 = \xC3(", "\xC3 = a"})
+        EXPECT_THROW(ParseTextSource("1 = a\n"s + broken, "a.txt", 936), DataError) << broken;
+    try {
+        ParseTextSource("2 = \xE4\xB8\n", "a.txt", 936);
+    } catch (const DataError& error) {
+        EXPECT_STREQ(error.what(), "a.txt:1: the line is not UTF-8");
+    }
 }
 
 TEST(DataTool, EveryFormReadsBackFromAnArchive)

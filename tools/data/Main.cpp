@@ -120,8 +120,9 @@ ByteVector Encode(const Options& options)
         ++number;
         const auto encoded = FromUtf8(line, codePage);
         if (!encoded)
-            throw DataError(Format("%s:%d: the line has a character that code page %u lacks",
-                                   OnlyInput(options).c_str(), number, codePage));
+            throw DataError(Format("%s:%d: ", OnlyInput(options).c_str(), number) +
+                            (IsUtf8(line) ? Format("the line has a character that code page %u lacks", codePage)
+                                          : "the line is not UTF-8"));
         content += *encoded + "\r\n";
     }
     return ToBytes(content);

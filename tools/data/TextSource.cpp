@@ -72,6 +72,22 @@ SourceText ParseLine(const std::string& line, unsigned codePage)
 
 } // namespace
 
+bool IsUtf8(std::string_view text)
+{
+    for (std::size_t i = 0; i < text.size();) {
+        const auto lead = static_cast<unsigned char>(text[i]);
+        const std::size_t size = lead < 0x80 ? 1 : lead >> 5 == 6 ? 2 : lead >> 4 == 14 ? 3 : lead >> 3 == 30 ? 4 : 0;
+        if (size == 0 || i + size > text.size())
+            return false;
+        for (const char c : text.substr(i + 1, size - 1)) {
+            if ((static_cast<unsigned char>(c) & 0xC0) != 0x80)
+                return false;
+        }
+        i += size;
+    }
+    return true;
+}
+
 std::optional<std::string> FromUtf8(std::string_view text, unsigned codePage)
 {
     const iconv_t converter = iconv_open(Format("CP%u", codePage).c_str(), "UTF-8");
@@ -106,6 +122,8 @@ std::vector<SourceText> ParseTextSource(std::string_view source, const std::stri
         if (line.empty() || line.starts_with('#'))
             continue;
         try {
+            if (!IsUtf8(line))
+                throw DataError("the line is not UTF-8");
             texts.push_back(ParseLine(line, codePage));
             if (!ids.insert(texts.back().id).second)
                 throw DataError(Format("id %u is repeated", texts.back().id));

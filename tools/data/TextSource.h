@@ -34,5 +34,6 @@ std::vector<SourceText> ParseTextSource(std::string_view source, const std::stri
 void RequireSameIds(const std::vector<SourceText>& texts, const std::string& fileName,
                     const std::vector<SourceText>& model);
 
+bool IsUtf8(std::string_view text);
 // Nothing when the code page lacks a character, or the text is not UTF-8.
 std::optional<std::string> FromUtf8(std::string_view text, unsigned codePage);
