@@ -89,6 +89,8 @@ TEST(MainLayout, TheMenuFillsItsPanel)
     EXPECT_EQ(two.menu10, CRect(5, 268, 127, 298));
     EXPECT_EQ(two.fixedButton, CRect(132, 268, 254, 298));
     EXPECT_EQ(ComputeMenuLayout({0, 0, 260, 300}, 12).buttons.size(), 9u);
+    // Entries beyond the buttons shrink the rows only so far: 40 of them would leave buttons 13 pixels high.
+    EXPECT_EQ(ComputeMenuLayout({0, 0, 260, 300}, 40).buttons[0].Height(), 37);
 }
 
 TEST(MainLayout, TheBarButtonsStayInTheirBandAtEverySize)

@@ -77,6 +77,9 @@ TEST(StartLayout, ScalesFromTheDesignSize)
     EXPECT_EQ(design.VersionLabel(50), CRect(884, 634, 1024, 677));
     EXPECT_EQ(design.VersionButtons(1)[2], CRect({115, 355}, CSize(220, 80)));
     EXPECT_EQ(design.VersionButtons(5)[1], CRect({85, 246}, CSize(220, 53)));
+
+    // A third of the width would be 93 pixels, and reach below a wide and low window.
+    EXPECT_LE(StartLayout({1920, 768}).BottomRow()[0].bottom, 768);
 }
 
 TEST_F(StartScreen, BrandsComeInTheirOrderAndNeedANameLibrary)
