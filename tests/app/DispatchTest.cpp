@@ -52,13 +52,20 @@ TEST_F(Dispatch, AnOpenQuestionKeepsOtherBoxesAway)
     EXPECT_EQ(TakeAnswers(), Answers{"0: 00"}) << "a question that a menu has hidden blocks nothing";
 }
 
-TEST_F(Dispatch, AnOpenQuestionKeepsACountdownAway)
+// The question gets a time limit: its own answer if the user is quick, else the countdown's.
+TEST_F(Dispatch, ACountdownDuringAnOpenQuestionRunsOnTheQuestion)
 {
     Ask();
     Busy(SPT_COUNTDOWNBOX_TEXT);
-    EXPECT_FALSE(KillTimer(window->Handle(), 1)) << "no countdown runs for a box that was not shown";
-    EXPECT_EQ(Box().m_szShowText, "Clear them?");
-    EXPECT_EQ(TakeAnswers(), Answers{});
+    EXPECT_EQ(TakeAnswers(), Answers{}) << "the box itself is neither shown nor answered";
+    EXPECT_EQ(Box().m_nBoxKind, TEXT_QUESTION);
+    ASSERT_TRUE(WaitUntil([&] { return Box().m_label.GetLines().size() == 2; }));
+    EXPECT_EQ(Box().m_label.GetLines(), (std::vector<std::string>{"Clear them?", "20 second !!!"}));
+
+    for (int second = 19; second >= 0; --second)
+        Tick();
+    EXPECT_EQ(TakeAnswers(), Answers{"17: FF"});
+    EXPECT_FALSE(KillTimer(window->Handle(), 1));
 }
 
 TEST_F(Dispatch, TheCountdownAnswersAfterItsLastTick)

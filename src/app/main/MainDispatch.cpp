@@ -218,21 +218,23 @@ bool CVelmiraDlg::IsQuestionOpen() const
            m_pTextBox->IsWindowVisible();
 }
 
-// A box that an open question keeps away gets no answer, so neither does its countdown, which would also write
-// over the question's text.
+// A box that an open question keeps away is neither shown nor answered, but its countdown runs on the question:
+// the question then gets a time limit, ended by its own answer or by the countdown's.
 void CVelmiraDlg::OnNoButtonBoxRequest(bool countdown)
 {
-    if (IsQuestionOpen())
-        return;
-    m_pTextBox = MakeTextBox();
-    Present(*m_pTextBox, TEXT_BUSY, ParseBusyBoxRequest(ShareMemPayload()));
-    m_pTextBox->RedrawWindow(RDW_UPDATENOW | RDW_ALLCHILDREN);
+    const bool shown = !IsQuestionOpen();
+    if (shown) {
+        m_pTextBox = MakeTextBox();
+        Present(*m_pTextBox, TEXT_BUSY, ParseBusyBoxRequest(ShareMemPayload()));
+        m_pTextBox->RedrawWindow(RDW_UPDATENOW | RDW_ALLCHILDREN);
+    }
     if (countdown) {
         m_nCountdown = kCountdownSeconds;
         m_szCountdownText = m_pTextBox->m_szShowText;
         SetTimer(kCountdownTimer, 1000);
     }
-    ShareMemWrite(ByteVector{kBoxShown});
+    if (shown)
+        ShareMemWrite(ByteVector{kBoxShown});
 }
 
 void CVelmiraDlg::OnMessageBoxRequest()
