@@ -61,6 +61,21 @@ TEST_F(Diagnosis, AStopLeavesNothingOfItsPageToTheNextVehicle)
     EXPECT_FALSE(Control(IDC_BUTTON_1).IsWindowVisible());
 }
 
+TEST_F(Diagnosis, TheNextDiagnosisMayOpenWithTheLastRequestType)
+{
+    const Bytes frame = Hex("0001 00000001 '1' 00");
+    Request(SPT_DATASTREAM_ID, frame);
+    ASSERT_EQ(TakeAnswers().size(), 1u);
+
+    vehicleChoices = {true};
+    AnswerDialogs({IDOK});
+    Click(IDC_BTN_EXIT_1);
+    ASSERT_TRUE(window->IsRunning());
+    Request(SPT_DATASTREAM_ID, frame);
+    EXPECT_EQ(window->m_pCurItem, window->m_pItemDataStream);
+    EXPECT_EQ(TakeAnswers().size(), 1u);
+}
+
 TEST_F(Diagnosis, ItsOwnEndStopsWithoutAQuestion)
 {
     window->SetMeter(0, 90, "90", "Speed");
