@@ -61,6 +61,7 @@ TEST_F(Dispatch, ACountdownDuringAnOpenQuestionRunsOnTheQuestion)
     EXPECT_EQ(Box().m_nBoxKind, TEXT_QUESTION);
     ASSERT_TRUE(WaitUntil([&] { return Box().m_label.GetLines().size() == 2; }));
     EXPECT_EQ(Box().m_label.GetLines(), (std::vector<std::string>{"Clear them?", "20 second !!!"}));
+    Screenshot("question-countdown");
 
     for (int second = 19; second >= 0; --second)
         Tick();
