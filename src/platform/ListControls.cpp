@@ -24,40 +24,30 @@ std::string HeaderText(const CWindow& header, int index)
 
 } // namespace
 
-int CStringListCtrl::InsertString(int index, std::string_view text)
+int CComboBox::InsertString(int index, std::string_view text)
 {
     return InsertString(index, ToWide(text));
 }
 
-int CStringListCtrl::InsertString(int index, const std::wstring& text)
+int CComboBox::InsertString(int index, const std::wstring& text)
 {
-    return static_cast<int>(SendMessage(m_messages.insert, index, text.c_str()));
+    return static_cast<int>(SendMessage(CB_INSERTSTRING, index, text.c_str()));
 }
 
-std::string CStringListCtrl::GetItemText(int index) const
+std::string CComboBox::GetItemText(int index) const
 {
     return ToText(GetWideItemText(index));
 }
 
-std::wstring CStringListCtrl::GetWideItemText(int index) const
+std::wstring CComboBox::GetWideItemText(int index) const
 {
-    const LRESULT length = SendMessage(m_messages.textLength, index);
+    const LRESULT length = SendMessage(CB_GETLBTEXTLEN, index);
     if (length <= 0)
         return {};
     std::wstring text(length, L'\0');
-    SendMessage(m_messages.text, index, text.data());
+    SendMessage(CB_GETLBTEXT, index, text.data());
     return text.c_str();
 }
-
-CComboBox::CComboBox()
-    : CStringListCtrl({CB_INSERTSTRING, CB_RESETCONTENT, CB_GETCOUNT, CB_GETLBTEXTLEN, CB_GETLBTEXT, CB_GETITEMDATA,
-                       CB_SETITEMDATA, CB_GETCURSEL, CB_SETCURSEL})
-{}
-
-CListBox::CListBox()
-    : CStringListCtrl({LB_INSERTSTRING, LB_RESETCONTENT, LB_GETCOUNT, LB_GETTEXTLEN, LB_GETTEXT, LB_GETITEMDATA,
-                       LB_SETITEMDATA, LB_GETCURSEL, LB_SETCURSEL})
-{}
 
 std::string CHeaderCtrl::GetItemText(int index) const
 {

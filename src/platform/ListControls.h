@@ -1,4 +1,4 @@
-// The standard controls that hold items: combo box, list box, list view with its header, and tree.
+// The standard controls that hold items: combo box, list view with its header, and tree.
 #pragma once
 
 #include "platform/Handle.h"
@@ -18,45 +18,22 @@ public:
     int Add(HBITMAP bitmap, COLORREF transparent) { return ImageList_AddMasked(Get(), bitmap, transparent); }
 };
 
-// A combo box and a list box do the same things under different message numbers. Indexes are -1 for none.
-class CStringListCtrl : public CWnd
+// Indexes are -1 for none.
+class CComboBox : public CWnd
 {
 public:
     int AddString(std::string_view text) { return InsertString(-1, text); }
     int AddString(const std::wstring& text) { return InsertString(-1, text); }
     int InsertString(int index, std::string_view text);
     int InsertString(int index, const std::wstring& text);
-    void ResetContent() { SendMessage(m_messages.reset); }
-    int GetCount() const { return static_cast<int>(SendMessage(m_messages.count)); }
+    void ResetContent() { SendMessage(CB_RESETCONTENT); }
+    int GetCount() const { return static_cast<int>(SendMessage(CB_GETCOUNT)); }
     std::string GetItemText(int index) const;
     std::wstring GetWideItemText(int index) const;
-    LPARAM GetItemData(int index) const { return SendMessage(m_messages.getData, index); }
-    void SetItemData(int index, LPARAM data) { SendMessage(m_messages.setData, index, data); }
-    int GetCurSel() const { return static_cast<int>(SendMessage(m_messages.getSelection)); }
-    void SetCurSel(int index) { SendMessage(m_messages.setSelection, index); }
-
-protected:
-    struct Messages
-    {
-        UINT insert, reset, count, textLength, text, getData, setData, getSelection, setSelection;
-    };
-
-    explicit CStringListCtrl(const Messages& messages) : m_messages(messages) {}
-
-private:
-    Messages m_messages;
-};
-
-class CComboBox : public CStringListCtrl
-{
-public:
-    CComboBox();
-};
-
-class CListBox : public CStringListCtrl
-{
-public:
-    CListBox();
+    LPARAM GetItemData(int index) const { return SendMessage(CB_GETITEMDATA, index); }
+    void SetItemData(int index, LPARAM data) { SendMessage(CB_SETITEMDATA, index, data); }
+    int GetCurSel() const { return static_cast<int>(SendMessage(CB_GETCURSEL)); }
+    void SetCurSel(int index) { SendMessage(CB_SETCURSEL, index); }
 };
 
 class CHeaderCtrl : public CWnd
