@@ -18,7 +18,6 @@ constexpr bool Failed(HResult result)
 }
 
 constexpr HResult Ok = 0;
-constexpr HResult Abort = static_cast<HResult>(0x80004004);
 constexpr HResult Fail = static_cast<HResult>(0x80004005);
 constexpr HResult Unexpected = static_cast<HResult>(0x8000FFFF);
 constexpr HResult FileNotFound = FromWin32(2);

@@ -58,7 +58,6 @@ public:
     void MoveWindow(const CRect& rect, bool repaint = true) const;
     void SetWindowPos(HWND after, const CRect& rect, UINT flags) const;
     void Resize(CSize size) const { SetWindowPos(nullptr, {{}, size}, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE); }
-    void BringWindowToTop() const { ::BringWindowToTop(m_hWnd); }
     // Over its parent or visible owner, else on the screen; never beyond the work area's top left.
     void CenterWindow() const;
     CRect GetWorkArea() const; // of the monitor the window is on
