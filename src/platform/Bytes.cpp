@@ -3,6 +3,8 @@
 #include "platform/Text.h"
 
 #include <algorithm>
+#include <functional>
+#include <numeric>
 
 Bytes AsBytes(std::string_view text)
 {
@@ -29,6 +31,11 @@ std::string FieldText(Bytes field)
 {
     const std::string_view text = AsText(field);
     return std::string(text.substr(0, text.find('\0')));
+}
+
+std::uint8_t XorOf(Bytes bytes)
+{
+    return std::accumulate(bytes.begin(), bytes.end(), std::uint8_t{}, std::bit_xor<std::uint8_t>());
 }
 
 std::uint32_t ByteReader::Number(std::size_t size, bool bigEndian)

@@ -22,6 +22,9 @@ Bytes Slice(Bytes bytes, std::size_t offset, std::size_t count = SIZE_MAX);
 // The text in a field: up to its first zero byte, or all of it.
 std::string FieldText(Bytes field);
 
+// The check byte of the box's, the server's and the link server's frames.
+std::uint8_t XorOf(Bytes bytes);
+
 // Never leaves its span. Past the end numbers read as 0 and texts and arrays as what was there, and
 // Overran() turns true, so a parser may read straight through and ask once.
 class ByteReader

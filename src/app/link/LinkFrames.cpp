@@ -1,8 +1,5 @@
 #include "app/link/LinkFrames.h"
 
-#include <functional>
-#include <numeric>
-
 namespace {
 
 constexpr std::uint16_t kFrameMark = 0x55AA;
@@ -18,7 +15,7 @@ ByteVector BuildLinkFrame(std::uint8_t type, Bytes payload, std::optional<std::u
     if (packetId)
         out.U32BE(*packetId);
     out.Append(payload);
-    return out.U8(std::accumulate(out.Data().begin(), out.Data().end(), 0, std::bit_xor())).Data();
+    return out.U8(XorOf(out.Data())).Data();
 }
 
 ByteVector BuildFolderFrame(LinkFrameType type, int language, std::uint16_t navigationPort, std::string_view folder)

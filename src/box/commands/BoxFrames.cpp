@@ -1,8 +1,6 @@
 #include "box/commands/BoxFrames.h"
 
 #include <algorithm>
-#include <functional>
-#include <numeric>
 
 namespace {
 
@@ -12,11 +10,6 @@ ByteVector Sealed(ByteWriter& frame)
 }
 
 } // namespace
-
-std::uint8_t XorOf(Bytes bytes)
-{
-    return std::accumulate(bytes.begin(), bytes.end(), std::uint8_t{}, std::bit_xor<std::uint8_t>());
-}
 
 ByteVector BuildBoxFrame(std::uint8_t command, Bytes data)
 {

@@ -43,8 +43,6 @@ constexpr std::uint8_t SelectAnswer(std::uint8_t value)
     return static_cast<std::uint8_t>(~value);
 }
 
-std::uint8_t XorOf(Bytes bytes);
-
 ByteVector BuildBoxFrame(std::uint8_t command, Bytes data = {});
 ByteVector BuildSelectFrame(SelectKind kind, std::uint8_t value);
 ByteVector BuildDownloadFrame(std::uint8_t command, Bytes data = {});

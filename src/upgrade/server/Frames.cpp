@@ -3,7 +3,6 @@
 #include "foundation/cipher/Keys.h"
 
 #include <algorithm>
-#include <numeric>
 
 namespace {
 
@@ -27,7 +26,7 @@ Frame Build(FrameType type, const FrameContent& content)
 
     // It leaves out the byte in front of it, and so does the server.
     const Bytes checked = Bytes(frame).first(checkOffset - 1).subspan(kHwidField.offset);
-    frame[checkOffset] = std::accumulate(checked.begin(), checked.end(), 0, std::bit_xor());
+    frame[checkOffset] = XorOf(checked);
     return frame;
 }
 
