@@ -1,8 +1,11 @@
+#include "foundation/language/Language.h"
 #include "foundation/paths/ProgramPaths.h"
+#include "platform/Worker.h"
 #include "screens/stream/DataStreamRules.h"
 #include "tests/screens/PageTest.h"
 #include "tests/support/GdiObjects.h"
 #include "tests/support/MovieStandIn.h"
+#include "tests/support/RemoteWindow.h"
 #include "ui/textwindow/DlgShowTextInfo.h"
 
 namespace {
@@ -172,6 +175,36 @@ TEST_F(DataStreamPage, TheSettingsMayNameThePage)
     EXPECT_EQ(window->m_stDataStream.GetWindowText(), "Freeze frame");
     Click(IDC_MAIN_MENU10);
     EXPECT_EQ(window->m_stDataStream.GetWindowText(), "Live data");
+}
+
+// The diagnosis program waits for every answer, so a page whose own texts are missing must still give them.
+TEST_F(DataStreamPage, WithoutTheUiLibraryTheFramesAreStillAnswered)
+{
+    const Path library = g_szSkinLib.Get();
+    g_szSkinLib.Set(installation / L"config\\Skin_XX.DAT");
+    const auto warnedWhile = [](const std::function<void()>& request) {
+        std::string warning;
+        Worker user;
+        user.Start([&](const std::stop_token&) {
+            const RemoteWindow box =
+                AwaitWindow("the warning", [] { return RemoteWindow(FindWindowW(L"#32770", L"prompt")); });
+            warning = box[0xFFFF].Text();
+            box[IDOK].Click();
+        });
+        request();
+        user.Stop();
+        return warning;
+    };
+
+    EXPECT_TRUE(warnedWhile([this] { Send(); }).ends_with("Skin_XX.DAT file Open failed!"));
+    Send();
+    EXPECT_EQ(Values().GetColumnCount(), 0);
+    EXPECT_EQ(TakeAnswers(), Texts(2, "0: 00 00"));
+
+    EXPECT_NE(warnedWhile([this] { Request(SPT_ACTIVE_TEST, ActiveTestPayload({1}, UniformFrame(2, "1"))); }), "");
+    Request(SPT_ACTIVE_TEST, ActiveTestPayload({1}, UniformFrame(2, "1")));
+    EXPECT_EQ(TakeAnswers(), Texts{"9: FF FF 00"});
+    g_szSkinLib.Set(library);
 }
 
 TEST_F(DataStreamPage, ChangingPagesLeaksNoGdiObjects)
