@@ -199,13 +199,24 @@ TEST_F(UpgradeDialog, TheUpdateCheckOffersOnlyANewerVersion)
         EXPECT_TRUE(WaitUntil([&] { return !worker.IsRunning(); }));
         return result;
     };
-    listener.SetVisible(true);
-    server.PublishVersion(1, 0);
+    // Behind a hidden start screen nobody is asked.
+    server.PublishVersion(3, 0);
     EXPECT_EQ(check(), UpdateCheckResult::NothingToOffer);
+    EXPECT_FALSE(server.WasAsked("version"));
 
-    server.PublishVersion(1, 1);
+    listener.SetVisible(true);
+    AppProfile().SetInt(kSettings, "major", 2);
+    AppProfile().SetInt(kSettings, "minor", 5);
     g_answer = IDC_TEXT_SECOND;
-    EXPECT_EQ(check(), UpdateCheckResult::Declined);
+    const std::pair<Version, UpdateCheckResult> cases[] = {
+        {{1, 9}, UpdateCheckResult::NothingToOffer},
+        {{2, 5}, UpdateCheckResult::NothingToOffer},
+        {{3, 0}, UpdateCheckResult::Declined},
+    };
+    for (const auto& [newest, result] : cases) {
+        server.PublishVersion(newest.major, newest.minor);
+        EXPECT_EQ(check(), result) << newest.major << "." << newest.minor;
+    }
     EXPECT_EQ(g_boxes, Texts{LoadText(IDT_UPDATE_OFFER)});
 }
 
