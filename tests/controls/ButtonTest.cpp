@@ -104,6 +104,12 @@ TEST_F(Button, CheckBoxesToggleAndRadioButtonsExcludeTheirGroup)
     check.SendMessage(WM_KEYDOWN, VK_SPACE);
     check.SendMessage(WM_KEYUP, VK_SPACE);
     EXPECT_FALSE(check.GetCheck());
+
+    const int clicks = stage.clicks;
+    Stage::Click(check);
+    Stage::Click(check); // a double click is two presses
+    EXPECT_TRUE(WaitUntil([&] { return stage.clicks == clicks + 2; }));
+    EXPECT_FALSE(check.GetCheck());
 }
 
 TEST_F(Button, StaysSkinnedAsTheDefaultButton)

@@ -79,6 +79,26 @@ TEST(ResizingDialog, MovesItsControlsAndKeepsItsSize)
     EXPECT_EQ(second.GetDlgItem(IDC_TEXT_SECOND).GetRectInParent(), button.Moved(50, 20));
 }
 
+TEST(ResizingDialog, KeepsWhatAMaximizedWindowShowedAndIgnoresAMinimize)
+{
+    const TestInstallation installation;
+    Resizable dialog;
+    dialog.Create();
+    dialog.ShowWindow(SW_SHOW);
+    const CRect button = dialog.GetDlgItem(IDC_TEXT_SECOND).GetRectInParent();
+    dialog.ShowWindow(SW_MINIMIZE);
+    dialog.ShowWindow(SW_RESTORE);
+    EXPECT_EQ(dialog.GetDlgItem(IDC_TEXT_SECOND).GetRectInParent(), button);
+
+    dialog.ShowWindow(SW_MAXIMIZE);
+    const CSize client = dialog.GetClientRect().Size();
+    ASSERT_TRUE(dialog.IsZoomed());
+    dialog.DestroyWindow();
+    EXPECT_EQ(AppProfile().GetInt("9e", "CX", 0), client.cx);
+    EXPECT_EQ(AppProfile().GetInt("9e", "CY", 0), client.cy);
+    EXPECT_EQ(AppProfile().GetInt("9e", "ZOOMED", 0), 1);
+}
+
 TEST(BaseDialog, ReadsASkinFileOncePerChangeAndFallsBackWhenItIsDamaged)
 {
     const TestInstallation installation;

@@ -1,8 +1,11 @@
 #include "res/dialogs/TextWindow.h"
+#include "foundation/ini/IniFile.h"
 #include "foundation/link/ShareMem.h"
+#include "foundation/paths/ProgramPaths.h"
 #include "platform/Unicode.h"
 #include "tests/support/DiagnosisPeer.h"
 #include "tests/support/Installation.h"
+#include "tests/support/MovieStandIn.h"
 #include "tests/support/Waiting.h"
 #include "ui/textwindow/DlgShowTextInfo.h"
 #include "ui/textwindow/MessageBoxes.h"
@@ -97,6 +100,29 @@ TEST_F(TextWindow, ABusyNoticeAnswersAtOnceAndStaysOpen)
     EXPECT_TRUE(box->IsWindowVisible());
     ASSERT_EQ(peer.answers.size(), 1U);
     EXPECT_EQ(peer.answers[0].payload, ByteVector{0});
+}
+
+TEST(TextWindowMovie, ABusyNoticePlaysTheMovieOfTheSettingsUnderItsText)
+{
+    const TestInstallation installation;
+    const MovieStandIn player;
+    const Path movie = installation.Write(L"wait.swf", "FWS wait");
+    IniSetString(kSettings, "aniswf", "/wait.swf", GetProfilePath());
+    CDlgShowTextInfo box;
+    box.Create();
+
+    box.SetText("Reading...", "", MakeBusyTextStyle(false));
+    EXPECT_EQ(player.Calls(), (std::vector<std::string>{"Movie=" + ToText(movie, CP_UTF8), "ScaleMode=2", "Play()"}));
+    EXPECT_EQ(player.Movies(), std::vector<std::string>{"FWS wait"});
+    const CWindow pane = box.GetDlgItem(1050);
+    const CRect text = box.m_label.GetRectInParent();
+    EXPECT_EQ(pane.GetWindowText(), "MyFlashTimer");
+    EXPECT_EQ(pane.GetRectInParent(), CRect(text.left, text.bottom, text.right, text.bottom + 30));
+
+    player.Forget();
+    box.SetText("Clear?", "", MakeQuestionTextStyle(false, BUTTONS_YES_NO));
+    EXPECT_EQ(player.Calls(), std::vector<std::string>{"Stop()"});
+    EXPECT_FALSE(pane.IsWindowVisible());
 }
 
 TEST_F(TextWindow, MayBeReplacedFromInsideItsAnswer)
