@@ -36,6 +36,15 @@ struct DtcLookup : testing::Test
         }
     }
 
+    // The movie takes the room below the boxes up to a thin edge, also after a resize.
+    static void ExpectPictureAtTheEdges(const CWindow& dialog)
+    {
+        const CRect client = dialog.GetClientRect();
+        const CRect frame = dialog.GetDlgItem(IDC_LOOKUP_PICTURE).GetRectInParent();
+        EXPECT_EQ(client.right - frame.right, 3);
+        EXPECT_EQ(client.bottom - frame.bottom, 3);
+    }
+
     static void Choose(const CWindow& dialog, int combo, int index)
     {
         dialog.GetDlgItem(combo).SendMessage(CB_SETCURSEL, index);
@@ -96,6 +105,7 @@ TEST_F(DtcLookup, TheDialogPlaysTheChoiceDeciphered)
     const MovieStandIn player;
     CDlgDtcLookup lookup(nullptr, brand, "Quentara");
     Later([&] {
+        ExpectPictureAtTheEdges(lookup);
         Choose(lookup, IDC_LOOKUP_CODE, 1);
         lookup.GetDlgItem(IDC_LOOKUP_CODE).SendMessage(CB_SHOWDROPDOWN, TRUE);
         Screenshot("lookup");
@@ -114,6 +124,7 @@ TEST_F(DtcLookup, TheDialogPlaysTheChoiceDeciphered)
     Later([&] {
         Choose(connectors, IDC_LOOKUP_CODE, 1);
         connectors.Resize({640, 480});
+        ExpectPictureAtTheEdges(connectors);
         EXPECT_EQ(connectors.GetDlgItem(1050).GetWindowRect(),
                   connectors.GetDlgItem(IDC_LOOKUP_PICTURE).GetWindowRect());
         Screenshot("connectors");

@@ -56,6 +56,7 @@ bool CDlgDtcLookup::OnInitDialog()
 {
     CResizingDialog::OnInitDialog();
     InitControls();
+    PlacePicture();
     CenterWindow();
 
     for (const DtcCategory& category : LoadCarCategories(m_brandFolder, m_bConnectorMode))
@@ -99,6 +100,21 @@ void CDlgDtcLookup::InitControls()
         m_cbCode.SetOption(true);
         m_cbCode.SetExtents(kLeastDropWidth, m_fontCombo.Get());
     }
+}
+
+// The movie takes all the room below the buttons, up to a thin edge.
+void CDlgDtcLookup::PlacePicture()
+{
+    constexpr int kBelowButtons = 20;
+    constexpr int kEdge = 3;
+    const CRect client = GetClientRect();
+    CRect frame = m_lblPicture.GetRectInParent();
+    frame.top = std::max<int>(frame.top, GetDlgItem(IDOK).GetRectInParent().bottom + kBelowButtons);
+    frame.right = client.right - kEdge;
+    frame.bottom = client.bottom - kEdge;
+    m_lblPicture.MoveWindow(frame);
+    if (m_flash.HasWindow())
+        m_flash.MoveWindow(frame);
 }
 
 std::string CDlgDtcLookup::SelectedCategory() const

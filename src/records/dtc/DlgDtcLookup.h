@@ -27,6 +27,7 @@ protected:
 
 private:
     void InitControls();
+    void PlacePicture();
     std::string SelectedCategory() const;
     bool FillDtcCombo();
     void ShowFlash(const Path& movie);
