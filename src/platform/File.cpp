@@ -42,11 +42,18 @@ Path FullPath(const Path& path)
     return full;
 }
 
-Path TempFolder()
+std::optional<Path> SystemTempFolder()
 {
     wchar_t folder[MAX_PATH + 1];
     const DWORD length = GetTempPathW(MAX_PATH + 1, folder);
-    return length > 0 && length <= MAX_PATH ? Path(folder, length) : L".\\";
+    if (length == 0 || length > MAX_PATH)
+        return std::nullopt;
+    return Path(folder, length); // the system ends it in a separator
+}
+
+Path TempFolder()
+{
+    return SystemTempFolder().value_or(L".\\");
 }
 
 bool IsFile(const Path& path)

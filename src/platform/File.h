@@ -12,7 +12,9 @@ using Path = std::wstring;
 
 // The absolute, normalised form of a path, which need not exist; empty when there is none.
 Path FullPath(const Path& path);
-Path TempFolder(); // ends in a separator
+// The system's temporary folder, ending in a separator; nothing when it gives none or one too long for a path.
+std::optional<Path> SystemTempFolder();
+Path TempFolder(); // the system's, else the current folder
 
 bool IsFile(const Path& path);
 bool IsFolder(const Path& path);

@@ -98,6 +98,16 @@ TEST_F(DtcLookup, CopiesTakeTurnsAndAFailedOneShowsNothing)
     EXPECT_FALSE(show());
     RemoveTree(TempFolder() + L"~_dtem");
     EXPECT_EQ(names, L"~_dtem~_tem");
+
+    // A temporary folder too long for a path counts as none: the program's own is taken.
+    Path shown;
+    std::wstring tmp(32767, L'\0');
+    tmp.resize(GetEnvironmentVariableW(L"TMP", tmp.data(), static_cast<DWORD>(tmp.size())));
+    SetEnvironmentVariableW(L"TMP", std::wstring(MAX_PATH + 10, L'x').c_str());
+    MakeFolders(installation / L"temp");
+    EXPECT_TRUE(copies.Show(library + L"6010-P012.swf", [&](const Path& copy) { shown = copy; }));
+    SetEnvironmentVariableW(L"TMP", tmp.empty() ? nullptr : tmp.c_str());
+    EXPECT_TRUE(EqualsNoCase(shown, installation / L"temp\\~_tem")) << ToText(shown);
 }
 
 TEST_F(DtcLookup, TheDialogPlaysTheChoiceDeciphered)

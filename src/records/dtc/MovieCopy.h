@@ -1,4 +1,5 @@
-// The library's movies are stored enciphered. Each is shown through a deciphered temporary copy.
+// The library's movies are stored enciphered. Each is shown through a deciphered temporary copy, in the system's
+// temporary folder or else in the program's "temp".
 #pragma once
 
 #include "platform/File.h"
