@@ -27,3 +27,13 @@ TEST(DtcNames, ReadsEntriesAndMovieNames)
     EXPECT_EQ(CodeOfMovie("6010-P01_23.swf"), "P01_23");
     EXPECT_EQ(CodeOfMovie("6010"), "");
 }
+
+TEST(DtcNames, ListsEachCodeOfTheMoviesOnce)
+{
+    using Names = std::vector<std::string>;
+    // In the order in which the file system gives them.
+    EXPECT_EQ(CodesOfMovies({"6010-P0123.swf", "6010-P0123_EN.swf", "6010-p0123_CN.SWF", "6010-P012.swf"}),
+              (Names{"P0123", "P012"}));
+    EXPECT_EQ(CodesOfMovies({"6010-P01234.swf", "6010-P0123_EN.swf", "6010-.swf"}), (Names{"P01234", "P0123"}));
+    EXPECT_EQ(CodesOfMovies({"0000-0001.swf", "0000-0001_EN.swf"}), Names());
+}

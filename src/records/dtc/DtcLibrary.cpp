@@ -119,12 +119,8 @@ std::vector<DtcCode> ListDtcMovies(const Path& brandFolder, const std::string& c
     const TextLibHandle descriptions = SearchIdOpenFile(NewestDescriptionFile(brandFolder));
 
     std::vector<DtcCode> codes;
-    for (const std::string& name : MoviesOf(DtcLibraryFolder(brandFolder), category)) {
-        const std::string code = CodeOfMovie(name);
-        const auto isSame = [&](const DtcCode& listed) { return EqualsNoCase(listed.code, code); };
-        if (!code.empty() && !name.starts_with(kConnectorCategory) && std::ranges::none_of(codes, isSame))
-            codes.push_back({code, TrimText(DescriptionOf(PackDtcId(name.substr(0, 4), code, decimal), descriptions))});
-    }
+    for (const std::string& code : CodesOfMovies(MoviesOf(DtcLibraryFolder(brandFolder), category)))
+        codes.push_back({code, TrimText(DescriptionOf(PackDtcId(category, code, decimal), descriptions))});
     return codes;
 }
 

@@ -5,8 +5,6 @@
 #include "platform/File.h"
 #include "records/dtc/DtcNames.h"
 
-constexpr std::string_view kConnectorCategory = "0000";
-
 // Both end in a separator.
 Path DtcLibraryFolder(const Path& brandFolder);
 Path DtcLibraryFolderOfVersion(const Path& versionFolder);

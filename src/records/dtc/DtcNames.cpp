@@ -2,6 +2,7 @@
 
 #include "platform/Text.h"
 
+#include <algorithm>
 #include <cstdlib>
 
 namespace {
@@ -75,4 +76,17 @@ std::string CodeOfMovie(std::string_view fileName)
     if (UpperCase(code).ends_with(kExtension))
         code.remove_suffix(kExtension.size());
     return StripLanguageSuffix(code);
+}
+
+std::vector<std::string> CodesOfMovies(const std::vector<std::string>& fileNames)
+{
+    std::vector<std::string> codes;
+    for (const std::string& name : fileNames) {
+        const std::string code = CodeOfMovie(name);
+        // Only the same code is left out: P0123 listed first does not hide P012.
+        const auto isSame = [&](const std::string& listed) { return EqualsNoCase(listed, code); };
+        if (!code.empty() && !name.starts_with(kConnectorCategory) && std::ranges::none_of(codes, isSame))
+            codes.push_back(code);
+    }
+    return codes;
 }

@@ -7,8 +7,12 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
+#include <vector>
 
 using DtcId = std::uint32_t;
+
+constexpr std::string_view kConnectorCategory = "0000"; // its "codes" are connectors
 
 // A code without a letter is read as decimal or hexadecimal, as the brand writes them.
 DtcId PackDtcId(std::string_view category, std::string_view code, bool decimal);
@@ -27,3 +31,5 @@ std::optional<DtcEntry> ParseDtcEntry(std::string_view value);
 
 std::string StripLanguageSuffix(std::string_view name);
 std::string CodeOfMovie(std::string_view fileName); // "6010-P0123_EN.swf" gives "P0123"
+// The codes of a category's movies, each once, in the order of the names; connector pictures give none.
+std::vector<std::string> CodesOfMovies(const std::vector<std::string>& fileNames);
