@@ -87,4 +87,13 @@ TEST_F(Installer, AFileThatCannotBeWrittenKeepsTheVersionUnrecorded)
     EXPECT_EQ(GetInstalledVersion(), (Version{1, 0}));
 }
 
+TEST_F(Installer, AProgramThatCannotBeStagedKeepsTheRestOfItsPackageOut)
+{
+    MakeFolders(installation / L"_Kavro.exe");
+    EXPECT_EQ(Install(Zip({{"Kavro.exe", SomeProgram()}, {"b.dat", "b"}}), Zip({{"c.dat", "c"}})), Outcome(0, 0));
+    EXPECT_FALSE(IsFile(installation / L"b.dat"));
+    EXPECT_EQ(installation.Read(L"c.dat"), "c");
+    EXPECT_EQ(GetInstalledVersion(), (Version{1, 0}));
+}
+
 } // namespace

@@ -23,6 +23,16 @@ bool IsNeverInstalled(const ZipEntry& entry)
     return std::ranges::any_of(kNames, [&](std::string_view never) { return EqualsNoCase(name, never); });
 }
 
+Path TargetOf(const ZipEntry& entry)
+{
+    return FullPath(ProgramPath(ToWide(entry.name)));
+}
+
+bool IsProgramFile(const Path& target)
+{
+    return IsSameFile(target, ProgramPath(g_szProgramFile));
+}
+
 // What is written back after the packages, one of which may hold a configuration file.
 struct UserSettings
 {
@@ -103,8 +113,14 @@ bool CSWUpdateProcess::RunPass(Pass pass, const Path& folder, const std::stop_to
         const std::optional<Package> package = Package::Open(AddBackslash(folder) + ToWide(name));
         if (!package || cancel.stop_requested())
             return false;
-        for (const ZipEntry& entry : package->archive.Entries())
-            flawless &= IsNeverInstalled(entry) || TakeEntry(pass, package->archive, entry);
+        for (const ZipEntry& entry : package->archive.Entries()) {
+            if (IsNeverInstalled(entry) || TakeEntry(pass, package->archive, entry))
+                continue;
+            flawless = false;
+            // The rest of this package was made for a program that could not be staged.
+            if (pass == Pass::Install && IsProgramFile(TargetOf(entry)))
+                break;
+        }
     }
     return flawless;
 }
@@ -113,7 +129,7 @@ bool CSWUpdateProcess::TakeEntry(Pass pass, const ZipReader& archive, const ZipE
 {
     if (!IsSafeRelativePath(entry.name))
         return false;
-    const Path target = FullPath(ProgramPath(ToWide(entry.name)));
+    const Path target = TargetOf(entry);
     if (entry.isFolder)
         return pass == Pass::Verify || MakeFolders(target);
 
@@ -123,7 +139,7 @@ bool CSWUpdateProcess::TakeEntry(Pass pass, const ZipReader& archive, const ZipE
     if (m_release.isEnciphered)
         Rc4CryptChunks(AsMutableBytes(*content), g_keys.file);
 
-    const bool isProgram = IsSameFile(target, ProgramPath(g_szProgramFile));
+    const bool isProgram = IsProgramFile(target);
     if (pass == Pass::Verify)
         return !isProgram || IsWindowsProgram(AsBytes(*content));
     if (!isProgram)
