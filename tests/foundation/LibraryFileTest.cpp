@@ -53,6 +53,21 @@ TEST(DatLib, AMemberTakesPrecedenceOverAFileOfItsOwn)
     EXPECT_EQ(LoadText(7, folder / L"Other.DAT"), "alone");
 }
 
+TEST(DatLib, AnInsertChangesNothingInTheHeaderButTheCount)
+{
+    const ScratchFolder folder;
+    const std::string header(AsText(Hex("'ARCH' 01020304 00000000 60000000 AAAAAAAA BBBBBBBB CCCCCCCC 03000000")));
+    CDatLib archive;
+    ASSERT_EQ(archive.Open(folder.Write(L"DAT.LIB", header), true), hr::Ok);
+    ASSERT_EQ(archive.InsertDatFile(folder.Write(L"Skin_EN.DAT", Library("inside"))), hr::Ok);
+    archive.Close();
+
+    std::string expected = header;
+    expected[8] = 1;
+    EXPECT_EQ(folder.Read(L"DAT.LIB").substr(0, expected.size()), expected);
+    EXPECT_EQ(LoadText(7, folder.Write(L"Skin_EN.DAT", Library("outside"))), "inside");
+}
+
 TEST(DatLib, UnpacksWholeMembersAndOnlyWhereItShould)
 {
     const ScratchFolder folder;

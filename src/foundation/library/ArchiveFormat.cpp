@@ -12,7 +12,7 @@ constexpr std::size_t kEntryGap = 20;
 
 std::optional<DatLibHeader> DecodeDatLibHeader(Bytes archive)
 {
-    ByteReader in(archive, 8);
+    ByteReader in(archive, kDatLibCountOffset);
     DatLibHeader header{.count = in.U32LE(), .capacity = in.U32LE()};
     in.Skip(kHeaderGap);
     header.enciphered = in.U32LE() & 1;

@@ -6,6 +6,7 @@
 #include <optional>
 
 constexpr std::size_t kDatLibHeaderSize = 32;
+constexpr std::size_t kDatLibCountOffset = 8;
 constexpr std::size_t kDatLibEntrySize = 64;
 constexpr std::size_t kDatLibNameSize = 32;
 constexpr std::uint32_t kDatLibCapacity = 96;

@@ -78,9 +78,10 @@ HResult CDatLib::InsertDatFile(const Path& file)
     const DatLibEntry entry{name, static_cast<std::uint32_t>(offset), static_cast<std::uint32_t>(content->size())};
     DatLibHeader header = m_header;
     const std::size_t slot = kDatLibHeaderSize + header.count++ * kDatLibEntrySize;
-    // The count comes last: until it is written, the archive is as it was.
+    // The count comes last: until it is written, the archive is as it was. The rest of the header stays as
+    // it is, whatever another writer put there.
     if (!m_file.WriteAt(offset, AsBytes(*content)) || !m_file.WriteAt(slot, EncodeDatLibEntry(entry, header)) ||
-        !m_file.WriteAt(0, EncodeDatLibHeader(header)))
+        !m_file.WriteAt(kDatLibCountOffset, ByteWriter().U32LE(header.count).Data()))
         return hr::Fail;
 
     m_header = header;
