@@ -51,6 +51,22 @@ TEST(TextLibrary, ReadsWcx5)
     EXPECT_EQ(Search(out.Data(), 8), std::nullopt);
 }
 
+TEST(TextLibrary, AnEmptyRecordIsMissingFromWcxAndVeryLargeLibraries)
+{
+    EXPECT_EQ(Search(Hex("00000001 04  00000007 0000000D  0002"), 7), "");
+    EXPECT_EQ(Search(Hex("'WCX' 00020000 00000000000000000000000000  00000001 04  00000007 00000021  0002"), 7),
+              std::nullopt);
+
+    for (const std::uint32_t count : {15000U, 15001U}) {
+        ByteWriter out;
+        out.U32BE(count).U8(4);
+        for (std::uint32_t id = 0; id < count; ++id)
+            out.U32BE(id).U32BE(5 + count * 8);
+        out.U16BE(2);
+        EXPECT_EQ(Search(out.Data(), 7), count == 15000 ? std::optional<std::string>("") : std::nullopt) << count;
+    }
+}
+
 TEST(TextLibrary, DeciphersIdsOffsetsAndTextsEachByItself)
 {
     ByteVector bytes = Hex("00000001 04  00000007 0000000D  0004 'hi'");

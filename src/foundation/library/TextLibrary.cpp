@@ -13,6 +13,8 @@ constexpr std::size_t kLongestWcxKey = 500;
 constexpr std::size_t kIndexHeadSize = 5;
 constexpr std::size_t kOffsetSize = 4;
 constexpr std::size_t kLengthSize = 2;
+// Beyond this many entries, or in a "WCX" library, the search that answers counts an empty record as missing.
+constexpr std::size_t kLargestPlainIndex = 15000;
 
 // A version is eight decimal digits, four of them after the point: 0x00020000 is 2.0000.
 bool IsBcd(std::uint32_t version)
@@ -106,8 +108,12 @@ std::optional<std::string> TextLibrary::SearchId(TextId id) const
         const std::size_t middle = low + (high - low) / 2;
         const std::size_t entry = index + middle * entrySize;
         const ByteVector stored = ReadField(entry, idSize, m_enciphered);
-        if (query == stored)
-            return ReadRecord(entry + idSize);
+        if (query == stored) {
+            auto record = ReadRecord(entry + idSize);
+            if (record && record->empty() && (m_headerSize != 0 || count > kLargestPlainIndex))
+                return std::nullopt;
+            return record;
+        }
         if (std::ranges::lexicographical_compare(query, stored))
             high = middle;
         else
