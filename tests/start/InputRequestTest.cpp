@@ -8,7 +8,9 @@ TEST(InputRequest, AnIntegerIsSentExactlyOrNotAtAll)
 {
     EXPECT_EQ(EncodeInputAnswer(SPT_INPUTBOX_TEXT, "000123"), Hex("0000007B"));
     EXPECT_EQ(EncodeInputAnswer(SPT_INPUTBOX_TEXT, "2147483647"), Hex("7FFFFFFF"));
-    for (const char* text : {"", "2147483648", "99999999999999999999999", "12x"})
+    EXPECT_EQ(EncodeInputAnswer(SPT_INPUTBOX_TEXT, "-2"), Hex("FFFFFFFE"));
+    EXPECT_EQ(EncodeInputAnswer(SPT_INPUTBOX_TEXT, " +5 "), Hex("00000005"));
+    for (const char* text : {"", "2147483648", "99999999999999999999999", "12x", "+", "+-5", "++5"})
         EXPECT_EQ(EncodeInputAnswer(SPT_INPUTBOX_TEXT, text), std::nullopt) << text;
 }
 

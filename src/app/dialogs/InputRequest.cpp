@@ -13,8 +13,11 @@ ByteVector ExtendedAnswer(std::string_view text)
     return ByteWriter().U8(0xFF).U8(0x00).Text(text).Data();
 }
 
-std::optional<ByteVector> IntegerAnswer(const std::string& text)
+std::optional<ByteVector> IntegerAnswer(std::string_view text)
 {
+    // A sign of either kind, and then digits alone.
+    if (text.size() > 1 && text[0] == '+' && text[1] >= '0' && text[1] <= '9')
+        text.remove_prefix(1);
     std::int32_t number = 0;
     const char* const end = text.data() + text.size();
     const auto [stop, error] = std::from_chars(text.data(), end, number);
