@@ -35,6 +35,7 @@ TEST_F(GraphWindow, PagesThroughTheChosenRows)
         return graph.GetDrawnRows();
     };
     Screenshot("graph");
+    EXPECT_EQ(graph.GetDlgItem(IDC_GRAPH_TITLE).GetWindowText(), "Data stream graph");
     EXPECT_EQ(graph.GetDrawnRows(), (Rows{0, 1}));
     EXPECT_EQ(press(IDC_GRAPH_DOWN), Rows{4});
     EXPECT_FALSE(graph.GetDlgItem(IDC_GRAPH_DOWN).IsWindowEnabled());

@@ -76,7 +76,6 @@ bool CDlgDsGraph::OnInitDialog()
 void CDlgDsGraph::LoadCaptions()
 {
     SetWindowText(LoadText(IDT_DATA_STREAM_TITLE));
-    GetDlgItem(IDC_GRAPH_TITLE).SetWindowText(GetWideText());
     m_btnUp.SetText(LoadText(IDT_PAGE_UP));
     m_btnDown.SetText(LoadText(IDT_PAGE_DOWN));
     m_btnExit.SetText(LoadText(IDT_BACK));
