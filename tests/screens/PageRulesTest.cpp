@@ -62,6 +62,10 @@ TEST(DataStreamRows, RangesAreSplitAtTheFirstTilde)
         EXPECT_EQ(row.Min, min);
         EXPECT_EQ(row.Max, max);
     }
+    DataStreamItem row;
+    SetRangeAndHelp(row, "1 ~ 2", std::string(800, 'h'));
+    EXPECT_EQ(row.Help, std::string(766, 'h'));
+
     EXPECT_TRUE(IsInStdRange("20", "20", "10"));
     EXPECT_FALSE(IsInStdRange("21", "20", "10"));
     EXPECT_FALSE(IsInStdRange("5", "", "5"));

@@ -23,10 +23,8 @@ std::vector<DataStreamItem> BuildRows(const StreamFrame& frame)
             row.N = name->first;
             row.U = name->second;
         }
-        if (const auto help = GetTextPairFromStream(value.id, helps)) {
-            SetStdRange(row, help->first);
-            row.Help = help->second;
-        }
+        if (const auto help = GetTextPairFromStream(value.id, helps))
+            SetRangeAndHelp(row, help->first, help->second);
     }
     return rows;
 }

@@ -5,6 +5,12 @@
 
 #include <algorithm>
 
+namespace {
+
+constexpr std::size_t kLongestHelp = 766;
+
+} // namespace
+
 DataStreamItem MakeDataStreamRow(const StreamValue& first)
 {
     const std::string& text = first.text;
@@ -23,6 +29,12 @@ void SetStdRange(DataStreamItem& row, std::string_view range)
     const bool hasBoth = tilde != range.npos && tilde > 0;
     row.Min = hasBoth ? TrimText(range.substr(0, tilde)) : std::string(range);
     row.Max = hasBoth ? TrimText(range.substr(tilde + 1)) : "";
+}
+
+void SetRangeAndHelp(DataStreamItem& row, std::string_view range, std::string_view help)
+{
+    SetStdRange(row, range);
+    row.Help = CutText(help, kLongestHelp);
 }
 
 bool HasSameIds(std::span<const DataStreamItem> rows, const StreamFrame& frame)

@@ -7,6 +7,8 @@
 // Still without the libraries' texts. The first value decides for good whether the row is numeric.
 DataStreamItem MakeDataStreamRow(const StreamValue& first);
 void SetStdRange(DataStreamItem& row, std::string_view range); // as in "10 ~ 20"
+// What the help library holds for the row. The help text is cut to what its field keeps.
+void SetRangeAndHelp(DataStreamItem& row, std::string_view range, std::string_view help);
 
 bool HasSameIds(std::span<const DataStreamItem> rows, const StreamFrame& frame);
 
