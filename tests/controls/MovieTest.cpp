@@ -24,6 +24,9 @@ TEST(Movie, PlaysAndRestartsInOnePane)
     Stage stage;
     CShockwaveFlash flash;
 
+    EXPECT_FALSE(PlayFlashMovie(flash, stage, Path()));
+    EXPECT_FALSE(flash.HasWindow()) << "no pane for a movie that is not named";
+    EXPECT_TRUE(player.Calls().empty());
     ASSERT_TRUE(PlayFlashMovie(flash, stage, movie));
     EXPECT_EQ(player.Calls(), (Texts{load, "GotoFrame(0)", "Playing=true", "Play()"}));
     EXPECT_EQ(player.Movies(), Texts{"FWS one"});

@@ -6,6 +6,8 @@ bool PlayFlashMovie(CShockwaveFlash& flash, const CWindow& parent, const Path& m
                     int startFrame, int id)
 {
     constexpr CRect kDefaultPlace(5, 40, 150, 150);
+    if (movie.empty())
+        return false;
     if (!flash.HasWindow() && !flash.Create("MyFlashTimer", WS_CHILD | WS_VISIBLE, rect.value_or(kDefaultPlace), parent,
                                             id ? id : kFlashControlId))
         return false;
