@@ -1,5 +1,6 @@
 #include "app/help/DlgHelp.h"
 #include "res/dialogs/Help.h"
+#include "tests/controls/Stage.h"
 #include "tests/support/Installation.h"
 #include "tests/support/Waiting.h"
 
@@ -34,6 +35,11 @@ TEST(HelpWindow, ShowsAndScrollsThePageOfATopicButNothingOutsideItsFolder)
     topics.SelectItem(leaf);
     press(IDOK);
     Screenshot("help");
+    const auto titleInk = [&](int top, int bottom) {
+        return Stage::CountPixels(help, {45, top, 400, bottom}, RGB(255, 255, 255));
+    };
+    EXPECT_GT(titleInk(0, 6), 0) << "the title stands at the top of its band";
+    EXPECT_EQ(titleInk(20, 30), 0);
     const CFont pageFont(L"Arial", 18);
     CClientDC dc(view);
     const auto font = dc.Select(pageFont);

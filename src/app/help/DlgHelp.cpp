@@ -130,6 +130,7 @@ bool CDlgHelp::OnEraseBkgnd(CDC& dc)
     const auto font = dc.Select(g_pDoc->m_fontText16);
     dc.SetBkMode(TRANSPARENT);
     dc.SetTextColor(RGB(255, 255, 255));
-    dc.DrawText(LoadText(IDT_INFORMATION_TITLE), {middle.left + 5, 0, 400, 30}, DT_VCENTER | DT_SINGLELINE);
+    // At the top of the band, not centred in it.
+    dc.DrawText(LoadText(IDT_INFORMATION_TITLE), {middle.left + 5, 0, 400, 30}, DT_TOP);
     return true;
 }
