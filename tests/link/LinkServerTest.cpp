@@ -115,6 +115,24 @@ TEST_F(LinkServer, ClientsFollowADiagnosisAndNavigateThroughIt)
     StopLinkServer();
 }
 
+// Each reply follows the one before at once, so a packet frame sent in between would come first.
+TEST_F(LinkServer, WhileNoDiagnosisRunsARegistrationGetsTheReplyAlone)
+{
+    HistoryAllocate(0);
+    g_packetHistory.Add(Hex("000A 00 01 00000000 'M1'"), 1, true);
+    CLinkServer server(g_packetHistory);
+    server.SetStatus({.running = false, .folder = "\\V2\\"});
+    ASSERT_EQ(server.Start({kServer, 6000}), hr::Ok);
+
+    const Client client(1);
+    for (int time = 0; time < 2; ++time) {
+        client.Send("55 AA 0006 20 D9");
+        ByteVector reply = client.Next();
+        reply.at(7) = reply.at(8) = 0;
+        EXPECT_EQ(reply, Hex("55 AA 0016 21 0000 0000 0004 '\\V2\\' 000000000000"));
+    }
+}
+
 TEST_F(LinkServer, ATakenPortIsReported)
 {
     Socket other(Socket::Kind::Datagram);
