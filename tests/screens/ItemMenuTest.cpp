@@ -1,4 +1,5 @@
 #include "document/VelmiraDoc.h"
+#include "res/dialogs/Setting.h"
 #include "tests/support/MainWindowTest.h"
 #include "ui/textwindow/DlgShowTextInfo.h"
 
@@ -129,6 +130,27 @@ TEST_F(Items, TheStartPageStartsAndRestartsWithoutAsking)
     EXPECT_EQ(TakeSteps(), "500 make start 1000");
     Click(IDC_BUTTON_9);
     EXPECT_EQ(TakeSteps(), "100 reset choose");
+}
+
+TEST_F(Items, TheStartPageOpensTheSettingsOnMenu1AndMenu10)
+{
+    TakeSteps();
+    const auto press = [&](int button, int answer) {
+        bool settings = false;
+        Later([&] {
+            const CWindow dialog(GetActiveWindow());
+            settings = dialog.GetDlgItem(IDC_SETTING_LANGUAGE).HasWindow();
+            dialog.SendMessage(WM_COMMAND, answer);
+        });
+        window->SendMessage(WM_COMMAND, button);
+        return settings;
+    };
+    EXPECT_TRUE(press(IDC_MAIN_MENU10, IDCANCEL));
+    EXPECT_FALSE(Control(IDC_MAIN_MENU1).IsWindowVisible());
+    EXPECT_TRUE(press(IDC_MAIN_MENU1, IDOK)); // which applies the language, and so shows the page's commands
+    EXPECT_EQ(Control(IDC_MAIN_MENU1).GetWindowText(), "Settings");
+    EXPECT_TRUE(Control(IDC_MAIN_MENU2).IsWindowVisible());
+    EXPECT_EQ(TakeSteps(), "");
 }
 
 } // namespace
