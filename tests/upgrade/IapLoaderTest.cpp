@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 using namespace std::chrono_literals;
 
 namespace {
@@ -27,7 +29,7 @@ struct BoxProgram : testing::Test
     {
         IapLoader loader(link,
                          {.log = [this](const std::string& text, bool endLine) { log += text + (endLine ? "\n" : ""); },
-                          .showProgress = [](int) {},
+                          .showProgress = [this](int percent) { progress.push_back(percent); },
                           .ask = [this](const std::string&) { return Ask(); },
                           .stop = wire.stop.get_token()});
         RunBoxUpgrade(loader, {.parts = parts, .startAddress = startAddress});
@@ -53,6 +55,7 @@ struct BoxProgram : testing::Test
     int agreements = 100;
     bool powersUp = true;
     std::string log;
+    std::vector<int> progress;
 };
 
 } // namespace
@@ -85,6 +88,10 @@ TEST_F(BoxProgram, WritesEachGroupAtItsBaudRateAndRefusesBadFilesBeforeErasing)
     EXPECT_TRUE(Logged(IDT_IAP_CODE_FAILED, "1!") && Logged(IDT_IAP_CODE_FAILED, "2!") &&
                 Logged(IDT_IAP_DATA_WRITTEN, "4!"));
 
+    // The main program: erased, announced, three blocks by a step of 80 / 3, confirmed, left.
+    const auto erased = std::ranges::find(progress, 15);
+    ASSERT_GE(progress.end() - erased, 8);
+    EXPECT_EQ(std::vector(erased, erased + 8), (std::vector{15, 8, 20, 46, 72, 98, 90, 100}));
     EXPECT_EQ(wire.Count("55 AA 06 02 58"), 1);
     EXPECT_EQ(wire.Count("55 AA 03 02 02"), 1);
     EXPECT_EQ(wire.Count("55 AA 02"), 2);

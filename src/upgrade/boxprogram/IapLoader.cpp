@@ -200,13 +200,15 @@ bool IapLoader::SendBlocks(Bytes content)
 {
     constexpr int kSends = 10;
     const Milliseconds pause(Setting("BLKTime", 5));
+    // The bar moves by whole steps of its last fifth, so a file of more than 80 blocks leaves it where it is.
+    const int step = static_cast<int>(80 / ((content.size() + kBlockSize - 1) / kBlockSize));
     for (std::size_t offset = 0; offset < content.size(); offset += kBlockSize) {
         int failures = 0;
         while (m_link.Send(Slice(content, offset, kBlockSize)) != Transfer::Done) {
             if (++failures == kSends)
                 return false;
         }
-        ShowProgress(static_cast<int>(20 + 70 * offset / content.size()));
+        ShowProgress(m_percent + step);
         m_link.Pause(pause);
     }
     return true;
@@ -218,10 +220,12 @@ bool IapLoader::WriteFile(IapGroup group, Bytes content)
     const bool isData = group == IAP_NUMBERED_FILES;
     const std::uint8_t code = isData ? IAP_UPDATE_DATA : IAP_UPDATE_CODE;
 
+    ShowProgress(8);
     m_link.Wire().port.Purge(BOTH_QUEUES);
     if (!Try({.once = Polled(10, 50ms, 100ms), .checked = false}, code, static_cast<std::uint16_t>(content.size())))
         return Fail(IDT_COMMUNICATION_FAILED);
     Log(IDT_IAP_SENDING);
+    ShowProgress(20);
     if (!SendBlocks(content))
         return Fail(IDT_IAP_SEND_FAILED);
 
