@@ -56,6 +56,17 @@ TEST_F(BoxLinkTest, NeitherSilenceNorEndlessChatterOutlastsTheLimit)
     EXPECT_EQ(wire.Now(), 2100ms);
 }
 
+TEST(BoxLink, AReplyThatBeginsAfterTheLimitIsNone)
+{
+    // The port is polled at 1000 ms and next at 1050 ms, and the first byte comes 1 ms after the delay.
+    for (const auto& [delay, expected] : {std::pair{999ms, Transfer::Done}, std::pair{1000ms, Transfer::TimedOut}}) {
+        ScriptedWire late;
+        BoxLink lateLink{late.Wire(), box::kCommandTiming, {.open = [&] { return late.Open(1, kBoxBaudRate); }}};
+        late.Arrive(Hex("55 AA 00 06 FF F9 5A A5"), delay);
+        EXPECT_EQ(lateLink.Receive(8).status, expected) << delay.count();
+    }
+}
+
 TEST_F(BoxLinkTest, ASendFailsWithoutAPortAndGivesUpOnOneThatTakesNothing)
 {
     wire.ports = {};

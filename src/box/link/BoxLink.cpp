@@ -59,14 +59,14 @@ Reply BoxLink::Receive(std::size_t size, Milliseconds limit)
     Milliseconds lastArrival = start;
     for (Pause(m_timing.beforeReceive); !IsStopped(); Pause(m_timing.poll)) {
         const Milliseconds now = m_wire.clock.Now();
-        if (const std::size_t read = m_wire.port.Read(MutableBytes(bytes).subspan(count))) {
+        const bool late = now - start > limit;
+        const std::size_t read = m_wire.port.Read(MutableBytes(bytes).subspan(count));
+        if (count == 0 && late)
+            return {Transfer::TimedOut}; // what only begins now answers nothing that was asked in time
+        if (read > 0) {
             count += read;
             lastArrival = now;
         }
-
-        const bool late = now - start > limit;
-        if (count == 0 && late)
-            return {Transfer::TimedOut};
         if (count == size)
             Pause(m_timing.afterReply);
         if (count == size || late || (count > 0 && now - lastArrival >= kEndOfReply)) {
