@@ -156,6 +156,22 @@ TEST_F(TextWindow, PagingReachesEveryLineOfALongText)
     EXPECT_LE(box->GetWindowRect().bottom, box->GetWorkArea().bottom);
 }
 
+TEST_F(TextWindow, MeasuresALineOfNarrowLettersAsAverageOnes)
+{
+    CClientDC dc(box->m_label);
+    const auto font = dc.Select(box->m_label.GetTextFont());
+    const int average = dc.GetTextMetrics().tmAveCharWidth;
+    const std::string narrow(20, 'i');
+    const std::string wide(20, 'W');
+    ASSERT_LT(dc.GetTextExtent(narrow).cx, 20 * average);
+    ASSERT_GT(dc.GetTextExtent(wide).cx, 20 * average);
+
+    box->m_label.SetText(narrow + "\\n" + std::string(5, 'W'));
+    EXPECT_EQ(box->m_label.GetTextSize().cx, 20 * average + 30);
+    box->m_label.SetText(narrow + "\\n" + wide);
+    EXPECT_EQ(box->m_label.GetTextSize().cx, dc.GetTextExtent(wide).cx + 30);
+}
+
 TEST_F(TextWindow, AMessageBoxReturnsTheCodeAndKeepsItFromThePeer)
 {
     Later([] { CWindow(FindWindowW(nullptr, L"Box")).PostMessage(WM_KEYDOWN, VK_ESCAPE); });

@@ -43,11 +43,15 @@ void CMultiLineLabel::SetText(std::string_view text, int maxWidth)
     CClientDC dc(*this);
     const auto font = dc.Select(m_font);
     int widest = 0;
+    std::size_t longest = 0;
     int rows = 0;
     for (const std::string& line : m_lines) {
         widest = std::max<int>(widest, dc.GetTextExtent(line).cx);
+        longest = std::max(longest, line.size());
         rows += static_cast<int>(Wrap(dc, line, maxWidth).size());
     }
+    // A line of narrow letters still gets the room of as many average ones, so that short texts do not crowd.
+    widest = std::max<int>(widest, static_cast<int>(longest) * dc.GetTextMetrics().tmAveCharWidth);
     m_sizeText = {widest + 2 * kMarginX, rows * m_nLineStep + 2 * kMarginY};
 }
 
