@@ -87,6 +87,32 @@ TEST_F(StreamList, ShowsAPictureAndItsOwnHeader)
     EXPECT_EQ(list.GetColumnCount(), 3) << "the header itself lives on";
 }
 
+TEST_F(StreamList, HeaderTitlesTakeADoubledAmpersandForOne)
+{
+    list.DeleteAllColumns();
+    list.InsertColumn(0, "&&&&", 200);
+    ASSERT_TRUE(list.SubclassHeader(true));
+    list.SetHeaderColors(kRed, 0, CHeaderCtrlEx::kFillBackground | CHeaderCtrlEx::kUseTextColor);
+    list.SetHeaderOwnerDraw();
+    const CWindow header = list.GetHeader();
+    CRect item;
+    header.SendMessage(HDM_GETITEMRECT, 0, &item);
+    header.Invalidate();
+
+    // In a title "&&" stands for one ampersand, as in the other texts of the controls.
+    CMemoryDC expected(nullptr, item.Size());
+    expected.FillSolidRect({{}, item.Size()}, kRed);
+    const auto selected = expected.Select(header.GetFont());
+    expected.SetTextColor(0);
+    expected.SetBkMode(TRANSPARENT);
+    expected.DrawText(L"&&", {{}, item.Size()}, DT_SINGLELINE | DT_VCENTER | DT_CENTER | DT_NOPREFIX);
+    int black = 0;
+    for (int i = 0; i < item.Width() * item.Height(); ++i)
+        black += expected.GetPixel({i % item.Width(), i / item.Width()}) == 0;
+    ASSERT_GT(black, 0);
+    EXPECT_EQ(Stage::CountPixels(header, item, 0), black);
+}
+
 TEST_F(StreamList, SizesColumns)
 {
     EXPECT_TRUE(SetListColumnWidth(list, 1, true));

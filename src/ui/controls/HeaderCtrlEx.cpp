@@ -22,8 +22,7 @@ bool CHeaderCtrlEx::DrawItem(const DRAWITEMSTRUCT& item)
     const auto font = dc.Select(GetFont());
     const int mode = dc.SetBkMode(TRANSPARENT);
     const COLORREF color = dc.SetTextColor(UsesTextColor() ? m_crHeaderText : GetTextColor(item.hDC));
-    dc.DrawText(GetItemText(static_cast<int>(item.itemID)), item.rcItem,
-                DT_SINGLELINE | DT_VCENTER | DT_CENTER | DT_NOPREFIX);
+    dc.DrawText(GetItemText(static_cast<int>(item.itemID)), item.rcItem, DT_SINGLELINE | DT_VCENTER | DT_CENTER);
     dc.SetTextColor(color);
     dc.SetBkMode(mode);
     return true;
