@@ -172,6 +172,23 @@ TEST_F(TextWindow, MeasuresALineOfNarrowLettersAsAverageOnes)
     EXPECT_EQ(box->m_label.GetTextSize().cx, dc.GetTextExtent(wide).cx + 30);
 }
 
+TEST_F(TextWindow, ReservesTheLineGapsByTheTextsHeight)
+{
+    CClientDC dc(box->m_label);
+    const auto font = dc.Select(box->m_label.GetTextFont());
+    const int line = dc.GetTextMetrics().tmHeight + dc.GetTextMetrics().tmExternalLeading;
+    const int step = dc.GetTextMetrics().tmHeight + 5;
+    for (const int lines : {1, 3, 8}) {
+        std::string text = "Engine";
+        for (int more = 1; more < lines; ++more)
+            text += "\\nEngine";
+        box->m_label.SetText(text);
+        const int gaps = (lines * line + step - 1) / step;
+        EXPECT_EQ(box->m_label.GetTextSize().cy, lines * line + 5 * gaps + 40) << lines;
+        EXPECT_TRUE(lines < 8 || gaps < lines) << "eight lines get fewer gaps than lines";
+    }
+}
+
 TEST_F(TextWindow, AMessageBoxReturnsTheCodeAndKeepsItFromThePeer)
 {
     Later([] { CWindow(FindWindowW(nullptr, L"Box")).PostMessage(WM_KEYDOWN, VK_ESCAPE); });

@@ -25,7 +25,9 @@ void CMultiLineLabel::PreSubclassWindow()
 
     CClientDC dc(*this);
     const auto font = dc.Select(m_font);
-    m_nLineStep = dc.GetTextMetrics().tmHeight + kLineGap;
+    const TEXTMETRICW metrics = dc.GetTextMetrics();
+    m_nTextHeight = metrics.tmHeight + metrics.tmExternalLeading;
+    m_nLineStep = metrics.tmHeight + kLineGap;
 }
 
 // Not left to DrawText, which would cut off a word that is longer than the line.
@@ -52,7 +54,9 @@ void CMultiLineLabel::SetText(std::string_view text, int maxWidth)
     }
     // A line of narrow letters still gets the room of as many average ones, so that short texts do not crowd.
     widest = std::max<int>(widest, static_cast<int>(longest) * dc.GetTextMetrics().tmAveCharWidth);
-    m_sizeText = {widest + 2 * kMarginX, rows * m_nLineStep + 2 * kMarginY};
+    // The gaps are reserved for as many lines as would fit the text's own height at the line step.
+    const int height = rows * m_nTextHeight;
+    m_sizeText = {widest + 2 * kMarginX, height + kLineGap * ((height + m_nLineStep - 1) / m_nLineStep) + 2 * kMarginY};
 }
 
 std::vector<std::string> CMultiLineLabel::BreakToFit(std::string_view text, bool chinese, bool joinLines) const

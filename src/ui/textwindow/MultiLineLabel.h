@@ -28,6 +28,7 @@ private:
     std::vector<std::string> Wrap(const CDC& dc, const std::string& line, int width) const;
 
     CFont m_font;
+    int m_nTextHeight = 0;
     int m_nLineStep = 1;
     std::vector<std::string> m_lines;
     CSize m_sizeText;
