@@ -27,6 +27,7 @@ void CMultiLineLabel::PreSubclassWindow()
     const auto font = dc.Select(m_font);
     const TEXTMETRICW metrics = dc.GetTextMetrics();
     m_nTextHeight = metrics.tmHeight + metrics.tmExternalLeading;
+    m_nAverageWidth = metrics.tmAveCharWidth;
     m_nLineStep = metrics.tmHeight + kLineGap;
 }
 
@@ -53,7 +54,7 @@ void CMultiLineLabel::SetText(std::string_view text, int maxWidth)
         rows += static_cast<int>(Wrap(dc, line, maxWidth).size());
     }
     // A line of narrow letters still gets the room of as many average ones, so that short texts do not crowd.
-    widest = std::max<int>(widest, static_cast<int>(longest) * dc.GetTextMetrics().tmAveCharWidth);
+    widest = std::max<int>(widest, static_cast<int>(longest) * m_nAverageWidth);
     // The gaps are reserved for as many lines as would fit the text's own height at the line step.
     const int height = rows * m_nTextHeight;
     m_sizeText = {widest + 2 * kMarginX, height + kLineGap * ((height + m_nLineStep - 1) / m_nLineStep) + 2 * kMarginY};

@@ -29,6 +29,7 @@ private:
 
     CFont m_font;
     int m_nTextHeight = 0;
+    int m_nAverageWidth = 0;
     int m_nLineStep = 1;
     std::vector<std::string> m_lines;
     CSize m_sizeText;
