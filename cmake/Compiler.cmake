@@ -12,7 +12,9 @@ kavro_cxx_options(-Wall -Wextra -Werror -Wno-missing-field-initializers)
 
 if(WIN32)
     add_compile_definitions(UNICODE _UNICODE NOMINMAX WIN32_LEAN_AND_MEAN _WIN32_WINNT=0x0601)
-    add_link_options(-static)
+    # No time stamp: the same sources make the same program file, so that the one the tests ran can be
+    # checked against the one that is shipped.
+    add_link_options(-static -Wl,--no-insert-timestamp)
 endif()
 
 if(NOT KAVRO_CHECKED)

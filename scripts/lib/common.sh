@@ -13,9 +13,10 @@ packages=(
     wine wine64 xvfb xauth openbox xdotool ghostscript poppler-utils
 )
 
+# Installs the packages above and those named, where they are missing.
 install_packages() {
     local missing=() sudo=() package
-    for package in "${packages[@]}"; do
+    for package in "${packages[@]}" "$@"; do
         [[ $(dpkg-query -W -f '${db:Status-Status}' "$package" 2>/dev/null) == installed ]] || missing+=("$package")
     done
     ((${#missing[@]})) || return 0

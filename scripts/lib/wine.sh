@@ -4,14 +4,17 @@ export WINEARCH=win64 WINEDEBUG=${WINEDEBUG:--all} LANG=C.UTF-8
 export WINEDLLOVERRIDES='mscoree=;mshtml=;winemenubuilder.exe=d' # no download prompts
 unset LC_ALL
 
-template=$build/wine
+# The emulated PC keeps its template in its image, elsewhere than the tree.
+template=${KAVRO_WINE_TEMPLATE:-$build/wine}
 
-# Makes the prefix that every run starts from, unless it is there and newer than this file.
+# Makes the prefix that every run starts from, unless it is there and was made by this file as it is now.
 prepare_template() (
-    mkdir -p "$build"
+    mkdir -p "${template%/*}"
     exec 9>"$template.lock"
     flock 9
-    [[ $template/ready -nt ${BASH_SOURCE[0]} ]] && exit 0
+    local recipe
+    recipe=$(sha256sum <"${BASH_SOURCE[0]}")
+    [[ -f $template/ready && $(<"$template/ready") == "$recipe" ]] && exit 0
 
     rm -rf "$template"
     export WINEPREFIX=$template
@@ -33,7 +36,7 @@ prepare_template() (
         wine reg add 'HKCU\Software\Wine\X11 Driver' /v GrabPointer /d N /f
         wineserver -w
     } >"$template.log" 2>&1 9>&-
-    touch "$template/ready"
+    echo "$recipe" >"$template/ready"
 )
 
 # Makes a prefix of its own in the folder $1. The system files are hard links into the template.

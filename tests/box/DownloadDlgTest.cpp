@@ -121,7 +121,7 @@ TEST_F(DownloadDlg, EveryWayToCancelIsPromptAndSilent)
                       }
                   }),
                   IDCANCEL);
-        EXPECT_LT(std::chrono::steady_clock::now() - cancelled.value(), 1s);
+        EXPECT_LT(std::chrono::steady_clock::now() - cancelled.value(), Scaled(1s));
         EXPECT_EQ(box.Frames().size(), frames);
         EXPECT_EQ(messages, Texts{});
     }

@@ -4,6 +4,7 @@
 #include "platform/Unicode.h"
 #include "tests/support/Hex.h"
 #include "tests/support/MainWindowTest.h"
+#include "tests/support/Waiting.h"
 
 #include <ws2tcpip.h>
 
@@ -108,7 +109,7 @@ TEST_F(LinkServer, ClientsFollowADiagnosisAndNavigateThroughIt)
 
     const auto stopping = std::chrono::steady_clock::now();
     StopLinkServer();
-    EXPECT_LT(std::chrono::steady_clock::now() - stopping, 1s);
+    EXPECT_LT(std::chrono::steady_clock::now() - stopping, Scaled(1s));
     EXPECT_EQ(StartLinkServer(kServer), hr::Ok);
     first.Send("55 AA 0006 20 D9");
     EXPECT_EQ(first.Next().at(4), 0x21);

@@ -46,15 +46,18 @@ CPoint Middle(const CRect& rect)
     return {(rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2};
 }
 
+// A named callback, not a lambda: a lambda's function pointer lacks the calling convention of a 32-bit callback.
+BOOL CALLBACK AddShownWindow(HWND window, LPARAM list)
+{
+    if (IsWindowVisible(window))
+        reinterpret_cast<std::vector<RemoteWindow>*>(list)->emplace_back(window);
+    return TRUE;
+}
+
 std::vector<RemoteWindow> ShownWindows()
 {
     std::vector<RemoteWindow> windows;
-    const WNDENUMPROC add = [](HWND window, LPARAM list) -> BOOL {
-        if (IsWindowVisible(window))
-            reinterpret_cast<std::vector<RemoteWindow>*>(list)->emplace_back(window);
-        return TRUE;
-    };
-    EnumWindows(add, reinterpret_cast<LPARAM>(&windows));
+    EnumWindows(AddShownWindow, reinterpret_cast<LPARAM>(&windows));
     return windows;
 }
 

@@ -27,9 +27,18 @@ void PumpMessages()
         DeliverMessage(message);
 }
 
+std::chrono::milliseconds Scaled(std::chrono::milliseconds span)
+{
+    static const int scale = [] {
+        const int value = _wtoi(EnvironmentValue(L"KAVRO_TIME_SCALE").c_str());
+        return value > 1 ? value : 1;
+    }();
+    return span * scale;
+}
+
 bool WaitUntil(const std::function<bool()>& condition, std::chrono::milliseconds limit)
 {
-    const auto end = std::chrono::steady_clock::now() + limit;
+    const auto end = std::chrono::steady_clock::now() + Scaled(limit);
     for (PumpMessages(); !condition(); PumpMessages()) {
         if (std::chrono::steady_clock::now() > end)
             return false;

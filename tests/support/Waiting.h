@@ -8,6 +8,10 @@
 
 void PumpMessages();
 
+// Every wait and time limit of a test is stretched by KAVRO_TIME_SCALE (1 when unset), for a machine slower
+// than the build machine, such as an emulated PC. The program's own timings never are.
+std::chrono::milliseconds Scaled(std::chrono::milliseconds span);
+
 // Pumps this thread's messages until the condition holds. False when the time is up first.
 bool WaitUntil(const std::function<bool()>& condition, std::chrono::milliseconds limit = std::chrono::seconds(20));
 
