@@ -6,6 +6,7 @@
 # throw-away overlay of it, so that no run sees what an earlier one left.
 
 guest_cache=${XDG_CACHE_HOME:-$HOME/.cache}/kavro
+PATH=$PATH:/usr/sbin:/sbin # debootstrap, mke2fs and e2fsck, also for a user who is not root
 guest_host_packages=(qemu-system-x86 qemu-utils debootstrap e2fsprogs)
 guest_packages=(
     wine wine32 wine64 xvfb xauth openbox x11-apps xdotool
@@ -55,7 +56,16 @@ guest_image() {
             [[ -f $image/complete ]] || guest_make_image "$image" 9>&-
         ) >&2 || return 1
     fi
-    echo "$image"
+    guest_check_image "$image" && echo "$image"
+}
+
+guest_check_image() {
+    local file
+    for file in vmlinuz initrd.img disk.ext4; do
+        [[ -s $1/$file ]] || guest_fail "the image in $1 is damaged: it has no $file. Remove that folder to make it again"
+    done
+    e2fsck -fn "$1/disk.ext4" >/dev/null 2>&1 ||
+        guest_fail "the image in $1 is damaged: its file system has errors. Remove that folder to make it again"
 }
 
 guest_make_image() (
@@ -114,6 +124,7 @@ guest_make_image() (
 guest_boot() {
     local image=$1 disk=$2 format=$3 folder=$4 limit=$5 job=$6
     shift 6
+    command -v qemu-system-x86_64 >/dev/null || guest_fail "qemu-system-x86_64 is not installed"
     local share=$folder/share console=$folder/console.log
     rm -rf "$share"
     mkdir -p "$share"
