@@ -1,3 +1,4 @@
+#include "foundation/cipher/Keys.h"
 #include "platform/Worker.h"
 #include "tests/upgrade/UpgradeTest.h"
 #include "tools/server/ZipWriter.h"
@@ -5,6 +6,7 @@
 #include "upgrade/packages/SoftwareUpgrade.h"
 
 #include <atomic>
+#include <numeric>
 
 namespace {
 
@@ -77,6 +79,10 @@ TEST_F(PackageRun, InstallsStagesPrunesAndKeepsTheSettings)
 {
     server.Set("split=*");
     installation.Write(L"Kavro.exe__", "older");
+    AppProfile().SetString(kKeysSection, "TextKey", "000102030405060708090A0B0C0D0E0F");
+    AppProfile().SetString(kKeysSection, "IdWindow", "7");
+    server.PublishVersion(1, 1,
+                          "\r\n[Keys]\r\nTextKey=" + std::string(32, 'F') + "\r\nFileKey=" + std::string(32, 'E'));
     ASSERT_EQ(Run(), kUpgradeInstalled);
 
     EXPECT_EQ(installation.Read(L"Car\\Motor\\SYM\\V1.1\\A.DAT"), std::string(5000, 'a'));
@@ -84,6 +90,10 @@ TEST_F(PackageRun, InstallsStagesPrunesAndKeepsTheSettings)
     EXPECT_TRUE(IsMissing(installation / L"log\\Kavro.exe"));
     EXPECT_TRUE(IsMissing(installation / L"Car\\Motor\\SYM\\V1.0"));
     EXPECT_EQ((Texts{Setting("minor"), Setting("ComPort"), Setting("BootSettingDlg")}), (Texts{"1", "7", "0"}));
+    CipherKeys kept{.idWindow = 7}; // and the built-in ones where the installation had none
+    std::iota(kept.text.begin(), kept.text.end(), 0);
+    for (const auto& [name, text] : KeySettings(kept))
+        EXPECT_EQ(AppProfile().GetString(kKeysSection, name), text) << name;
     EXPECT_EQ(server.Requests().back(), "cleanup");
     ASSERT_EQ(listener.progress.size(), 5U);
     EXPECT_EQ(listener.progress[4].maximum, 5U);
