@@ -45,9 +45,11 @@ struct Client
                sizeof server);
     }
 
-    // Without the check byte, which must be right.
+    // Without the check byte, which must be right. The server's threads ask this thread for the state of the
+    // diagnosis, so it serves them meanwhile.
     ByteVector Next() const
     {
+        WaitUntil([this] { return HasMail(); }, 5s);
         std::string frame(2000, '\0');
         frame.resize(std::max(1, recv(handle.Get(), frame.data(), frame.size(), 0)));
         EXPECT_EQ(std::accumulate(frame.begin(), frame.end(), 0, std::bit_xor()), 0);
@@ -117,21 +119,28 @@ TEST_F(LinkServer, ClientsFollowADiagnosisAndNavigateThroughIt)
 }
 
 // Each reply follows the one before at once, so a packet frame sent in between would come first.
-TEST_F(LinkServer, WhileNoDiagnosisRunsARegistrationGetsTheReplyAlone)
+TEST_F(LinkServer, ARegistrationIsToldWhatRunsNowAndGetsAPageOnlyDuringADiagnosis)
 {
+    g_szDiagPath = g_szProgramDir + L"\\V1\\";
     HistoryAllocate(0);
     g_packetHistory.Add(Hex("000A 00 01 00000000 'M1'"), 1, true);
-    CLinkServer server(g_packetHistory);
-    server.SetStatus({.running = false, .folder = "\\V2\\"});
-    ASSERT_EQ(server.Start({kServer, 6000}), hr::Ok);
-
+    ASSERT_EQ(StartLinkServer(kServer), hr::Ok);
     const Client client(1);
-    for (int time = 0; time < 2; ++time) {
+    const auto registerAndExpect = [&](const char* reply) {
         client.Send("55 AA 0006 20 D9");
-        ByteVector reply = client.Next();
-        reply.at(7) = reply.at(8) = 0;
-        EXPECT_EQ(reply, Hex("55 AA 0016 21 0000 0000 0004 '\\V2\\' 000000000000"));
-    }
+        ByteVector first = client.Next();
+        first.at(7) = first.at(8) = 0;
+        EXPECT_EQ(first, Hex("55 AA 0016 21 0000 0000 0004 " + std::string(reply) + " 000000000000"));
+    };
+    registerAndExpect("'\\V1\\'");
+    EXPECT_EQ(client.Next(), Hex("55 AA 0014 26 80000001  000A 00 01 00000000 'M1'"));
+
+    // The diagnosis ends, and another version is chosen; nothing has been sent to the clients since.
+    window->ResetMainWindow();
+    g_szDiagPath = g_szProgramDir + L"\\V2\\";
+    for (int time = 0; time < 2; ++time)
+        registerAndExpect("'\\V2\\'");
+    StopLinkServer();
 }
 
 TEST_F(LinkServer, ATakenPortIsReported)
