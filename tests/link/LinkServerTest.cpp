@@ -56,6 +56,15 @@ struct Client
         return {frame.begin(), frame.end() - 1};
     }
 
+    Endpoint Address() const
+    {
+        sockaddr_in6 local{};
+        int size = sizeof local;
+        getsockname(handle.Get(), reinterpret_cast<sockaddr*>(&local), &size);
+        return {ByteReader(AsBytes({reinterpret_cast<const char*>(local.sin6_addr.s6_addr) + 12, 4})).U32BE(),
+                ntohs(local.sin6_port)};
+    }
+
     bool HasMail() const
     {
         u_long waiting = 0;
@@ -141,6 +150,23 @@ TEST_F(LinkServer, ARegistrationIsToldWhatRunsNowAndGetsAPageOnlyDuringADiagnosi
     for (int time = 0; time < 2; ++time)
         registerAndExpect("'\\V2\\'");
     StopLinkServer();
+}
+
+TEST(LinkSockets, RawDatagramsAndTheLocalAddresses)
+{
+    Socket sender(Socket::Kind::Datagram); // and with it Winsock
+    ASSERT_TRUE(sender.Bind({kServer, 0}));
+    const Client client(1);
+    EXPECT_EQ(SendUdpRaw(sender, client.Address(), Hex("55 AA 12 ED")), hr::Ok);
+    EXPECT_EQ(client.Next(), Hex("55 AA 12"));
+    EXPECT_EQ(SendUdpRaw(sender, client.Address(), ByteVector(70000)), hr::Fail);
+
+    const std::vector<std::uint32_t> all = GetLocalIps();
+    const int count = all.empty() ? -1 : static_cast<int>(all.size());
+    std::array<std::uint32_t, 1> first{};
+    EXPECT_EQ(GetLocalIpsEx({}), count);
+    EXPECT_EQ(GetLocalIpsEx(first), count);
+    EXPECT_EQ(first[0], all.empty() ? 0 : all[0]);
 }
 
 TEST_F(LinkServer, ATakenPortIsReported)

@@ -50,6 +50,11 @@ void ServeRequests(Socket& socket, const std::stop_token& stop,
 
 } // namespace
 
+HResult SendUdpRaw(Socket& socket, const Endpoint& remote, Bytes bytes)
+{
+    return socket.SendTo(bytes, remote) ? hr::Ok : hr::Fail;
+}
+
 HResult CLinkServer::Start(const Endpoint& local)
 {
     for (const auto& [socket, port] :

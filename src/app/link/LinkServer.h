@@ -11,6 +11,9 @@
 #include <condition_variable>
 #include <functional>
 
+// Sends the bytes as they are, as one datagram.
+HResult SendUdpRaw(Socket& socket, const Endpoint& remote, Bytes bytes);
+
 // What the threads tell clients of the user-interface thread's state.
 struct LinkStatus
 {
