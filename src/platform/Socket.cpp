@@ -2,6 +2,7 @@
 
 #include <winsock2.h>
 
+#include <algorithm>
 #include <bit>
 
 namespace {
@@ -70,6 +71,13 @@ std::vector<std::uint32_t> GetLocalIps()
     const Winsock winsock;
     char name[256] = {};
     return winsock && gethostname(name, sizeof name - 1) == 0 ? AddressesOf(name) : std::vector<std::uint32_t>();
+}
+
+int GetLocalIpsEx(std::span<std::uint32_t> addresses)
+{
+    const std::vector<std::uint32_t> all = GetLocalIps();
+    std::copy_n(all.begin(), std::min(all.size(), addresses.size()), addresses.begin());
+    return all.empty() ? -1 : static_cast<int>(all.size());
 }
 
 struct Socket::Open

@@ -6,6 +6,7 @@
 #include <chrono>
 #include <memory>
 #include <optional>
+#include <span>
 #include <stop_token>
 
 // Both in the machine's own byte order. The default is any address and any port.
@@ -18,6 +19,8 @@ struct Endpoint
 std::optional<std::uint32_t> ParseAddress(const std::string& dotted);
 std::optional<std::uint32_t> ResolveHost(const std::string& name); // its first address
 std::vector<std::uint32_t> GetLocalIps();                          // those of this computer's name
+// As many of them as fit; the number of all, -1 when none is known.
+int GetLocalIpsEx(std::span<std::uint32_t> addresses);
 
 class Socket
 {

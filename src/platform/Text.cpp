@@ -95,6 +95,12 @@ std::size_t FindLastOf(std::string_view text, std::string_view asciiChars)
     return last;
 }
 
+int FindCharPos(std::string_view text, char asciiChar)
+{
+    const std::size_t found = FindAnyOf(text, {&asciiChar, 1});
+    return found == npos ? -1 : static_cast<int>(found) + 1;
+}
+
 std::vector<std::string> SplitText(std::string_view text, std::string_view separator)
 {
     std::vector<std::string> pieces;

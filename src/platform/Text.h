@@ -23,6 +23,8 @@ std::string PadText(std::string_view text, std::size_t bytes); // cut, or filled
 std::size_t FindText(std::string_view text, std::string_view wanted, std::size_t from = 0);
 std::size_t FindAnyOf(std::string_view text, std::string_view asciiChars, std::size_t from = 0);
 std::size_t FindLastOf(std::string_view text, std::string_view asciiChars);
+// Counted from 1; -1 when there is none.
+int FindCharPos(std::string_view text, char asciiChar);
 
 std::vector<std::string> SplitText(std::string_view text, std::string_view separator);
 std::vector<std::string> SplitLines(std::string_view text); // at LF or CR LF; no empty last line

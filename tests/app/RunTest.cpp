@@ -1,3 +1,4 @@
+#include "foundation/Log.h"
 #include "foundation/paths/ProgramPaths.h"
 #include "tests/support/Hex.h"
 #include "tests/support/MainWindowTest.h"
@@ -35,7 +36,7 @@ TEST_F(Diagnosis, AStopResetsTheBoxAtMostTwiceAndStartsTheNextChoice)
     AnswerDialogs({IDOK});
     window->SendMessage(WM_SYSCOMMAND, SC_CLOSE);
 
-    EXPECT_EQ(TakeSteps(), "200 reset reset choose make start 1000");
+    EXPECT_EQ(TakeSteps(), "200 await reset reset choose make start 1000");
     EXPECT_EQ(AppProfile().GetString(kSettings, "CarType"), "0000");
     EXPECT_EQ(window->m_pCurItem, window->m_pItemStart);
     EXPECT_FALSE(Control(IDC_MAIN_MENU1).IsWindowVisible());
@@ -82,7 +83,7 @@ TEST_F(Diagnosis, ItsOwnEndStopsWithoutAQuestion)
     Request(SPT_EXIT_SHOW_WINDOW);
     EXPECT_EQ(Control(IDC_MAIN_NAME_A).GetWindowText(), "");
     EXPECT_TRUE(TakeQuitRequest());
-    EXPECT_EQ(TakeSteps(), "200 reset choose");
+    EXPECT_EQ(TakeSteps(), "200 await reset choose");
 }
 
 TEST_F(Diagnosis, AnEndDuringTheQuestionStopsOnce)
@@ -93,7 +94,24 @@ TEST_F(Diagnosis, AnEndDuringTheQuestionStopsOnce)
     });
     Click(IDC_BUTTON_EXIT);
     EXPECT_TRUE(TakeQuitRequest());
-    EXPECT_EQ(TakeSteps(), "200 reset choose");
+    EXPECT_EQ(TakeSteps(), "200 await reset choose");
+}
+
+TEST_F(Diagnosis, TheResetWaitsForTheProgramToEndAndAFailureIsLogged)
+{
+    closeCommandsIgnored = 99;
+    boxResets = {E_FAIL, HRESULT_FROM_WIN32(ERROR_OPEN_FAILED)};
+    AnswerDialogs({IDOK});
+    Click(IDC_BTN_EXIT_1);
+    EXPECT_EQ(TakeSteps(), "200 await reset reset choose");
+    EXPECT_TRUE(TakeQuitRequest());
+
+    LogClose();
+    const auto logs = FindFiles(installation / L"log\\log_*.txt");
+    ASSERT_EQ(logs.size(), 1U);
+    EXPECT_NE(installation.Read(L"log\\" + logs[0].name)
+                  .find("the box could not be reset: 0x8007006E, the diagnosis program had not ended"),
+              std::string::npos);
 }
 
 TEST_F(Diagnosis, ARestartOffersToRetryAFailedReset)
@@ -102,7 +120,7 @@ TEST_F(Diagnosis, ARestartOffersToRetryAFailedReset)
     boxResets = {HRESULT_FROM_WIN32(ERROR_OPEN_FAILED), E_FAIL};
     AnswerDialogs({IDOK, IDOK, IDCANCEL}); // restart, retry, give up
     Click(IDC_BUTTON_9);
-    EXPECT_EQ(TakeSteps(), "100 200 300 reset reset choose");
+    EXPECT_EQ(TakeSteps(), "100 200 300 await reset await reset choose");
 }
 
 TEST_F(Diagnosis, NothingIsServedOnceTheChoiceIsCancelled)
@@ -110,7 +128,7 @@ TEST_F(Diagnosis, NothingIsServedOnceTheChoiceIsCancelled)
     closeCommandsIgnored = 99;
     AnswerDialogs({IDOK});
     Click(IDC_BUTTON_9);
-    EXPECT_EQ(TakeSteps(), "100 200 300 reset choose");
+    EXPECT_EQ(TakeSteps(), "100 200 300 await reset choose");
 
     Request(SPT_NOBUTTONBOX_TEXT, Hex("'Late' 00 00"));
     window->OnButtonExit();
@@ -140,6 +158,23 @@ TEST_F(Diagnosis, AReselectionSkipsTheBoxReset)
     EXPECT_EQ(TakeSteps(), "choose-afresh 500 make start 1000");
 }
 
+TEST(RunSteps, TheProgramsEndIsAwaitedButNotForEver)
+{
+    RunSteps steps;
+    EXPECT_TRUE(steps.awaitProgramEnd(0));
+    // With no front end to serve, the sample program asks for one and waits until its notice is closed.
+    ASSERT_TRUE(steps.startProgram(BuildPath(L"stage\\demo\\Car\\Motor\\QUENTARA\\V1.0\\Vehicle.exe")));
+    const auto start = std::chrono::steady_clock::now();
+    EXPECT_FALSE(steps.awaitProgramEnd(300));
+    EXPECT_GE(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(300));
+
+    CWindow notice;
+    ASSERT_TRUE(WaitUntil([&] { return (notice = CWindow(FindWindowW(nullptr, L"Sample scooter"))).HasWindow(); }));
+    notice.PostMessage(WM_CLOSE);
+    EXPECT_TRUE(steps.awaitProgramEnd(10000));
+    EXPECT_TRUE(steps.awaitProgramEnd(0));
+}
+
 class FirstStart : public MainWindowTest
 {
     void SetUp() override {}
@@ -151,7 +186,7 @@ TEST_F(FirstStart, EachFailureLeadsBackToTheChoiceWhileTheWindowOpens)
     programStarts = {false};
     vehicleChoices = {true, false};
     Open();
-    EXPECT_EQ(TakeSteps(), "make reset choose make start reset choose");
+    EXPECT_EQ(TakeSteps(), "make await reset choose make start await reset choose");
     EXPECT_TRUE(TakeQuitRequest());
     Close();
     EXPECT_EQ(GetMainDialog(), nullptr);
@@ -164,7 +199,7 @@ TEST_F(FirstStart, WithoutTheSharedBlockTheWindowCanStillBeClosed)
     Open();
     window->SendMessage(WM_DIAG_REQUEST);
     window->SendMessage(WM_COMMAND, IDC_BUTTON_EXIT);
-    EXPECT_EQ(TakeSteps(), "reset choose");
+    EXPECT_EQ(TakeSteps(), "await reset choose");
     EXPECT_TRUE(TakeQuitRequest());
 }
 

@@ -1,5 +1,7 @@
 #include "foundation/cipher/FileCipher.h"
+#include "foundation/cipher/Keys.h"
 #include "foundation/ini/IniFile.h"
+#include "foundation/ini/IniImage.h"
 #include "foundation/Log.h"
 #include "foundation/paths/Paths.h"
 #include "foundation/paths/ProgramPaths.h"
@@ -71,6 +73,14 @@ TEST(DecipherFile, IsItsOwnInverseUnderTheConfiguredKeyAndReportsFailure)
     EXPECT_FALSE(DecipherFile(path));
     EXPECT_FALSE(DecipherFile(folder / L"missing"));
     EXPECT_EQ(folder.Read(L"a.bin"), std::string(4, '\0'));
+}
+
+TEST(Keys, TheShippedConfigurationHoldsTheBuiltInOnes)
+{
+    const TestInstallation installation;
+    const IniImage shipped(installation.Read(L"Config\\Config.ini"));
+    for (const auto& [name, text] : KeySettings(CipherKeys()))
+        EXPECT_EQ(shipped.GetString(kKeysSection, name, "(none)"), text) << name;
 }
 
 TEST(Log, StartsAFileOrContinuesTheFirstSmallOne)

@@ -14,7 +14,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     CUpgradeRequest request(frame);
     request.GetState();
     request.GetPcPathKey();
-    if (ParsePackageReply(frame, request.GetPayloadOffset() + kStateToText).url.size() > kResultField.size)
+    if (const auto package = ParsePackageReply(frame, request.GetPayloadOffset() + kStateToText);
+        package && package->url.size() >= kResultField.size)
         std::abort();
     request.SetUrlQuery(result);
     if (request.GetState() != RequestState::UrlQuery)

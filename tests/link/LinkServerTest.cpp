@@ -45,13 +45,24 @@ struct Client
                sizeof server);
     }
 
-    // Without the check byte, which must be right.
+    // Without the check byte, which must be right. The server's threads ask this thread for the state of the
+    // diagnosis, so it serves them meanwhile.
     ByteVector Next() const
     {
+        WaitUntil([this] { return HasMail(); }, 5s);
         std::string frame(2000, '\0');
         frame.resize(std::max(1, recv(handle.Get(), frame.data(), frame.size(), 0)));
         EXPECT_EQ(std::accumulate(frame.begin(), frame.end(), 0, std::bit_xor()), 0);
         return {frame.begin(), frame.end() - 1};
+    }
+
+    Endpoint Address() const
+    {
+        sockaddr_in6 local{};
+        int size = sizeof local;
+        getsockname(handle.Get(), reinterpret_cast<sockaddr*>(&local), &size);
+        return {ByteReader(AsBytes({reinterpret_cast<const char*>(local.sin6_addr.s6_addr) + 12, 4})).U32BE(),
+                ntohs(local.sin6_port)};
     }
 
     bool HasMail() const
@@ -117,21 +128,45 @@ TEST_F(LinkServer, ClientsFollowADiagnosisAndNavigateThroughIt)
 }
 
 // Each reply follows the one before at once, so a packet frame sent in between would come first.
-TEST_F(LinkServer, WhileNoDiagnosisRunsARegistrationGetsTheReplyAlone)
+TEST_F(LinkServer, ARegistrationIsToldWhatRunsNowAndGetsAPageOnlyDuringADiagnosis)
 {
+    g_szDiagPath = g_szProgramDir + L"\\V1\\";
     HistoryAllocate(0);
     g_packetHistory.Add(Hex("000A 00 01 00000000 'M1'"), 1, true);
-    CLinkServer server(g_packetHistory);
-    server.SetStatus({.running = false, .folder = "\\V2\\"});
-    ASSERT_EQ(server.Start({kServer, 6000}), hr::Ok);
-
+    ASSERT_EQ(StartLinkServer(kServer), hr::Ok);
     const Client client(1);
-    for (int time = 0; time < 2; ++time) {
+    const auto registerAndExpect = [&](const char* reply) {
         client.Send("55 AA 0006 20 D9");
-        ByteVector reply = client.Next();
-        reply.at(7) = reply.at(8) = 0;
-        EXPECT_EQ(reply, Hex("55 AA 0016 21 0000 0000 0004 '\\V2\\' 000000000000"));
-    }
+        ByteVector first = client.Next();
+        first.at(7) = first.at(8) = 0;
+        EXPECT_EQ(first, Hex("55 AA 0016 21 0000 0000 0004 " + std::string(reply) + " 000000000000"));
+    };
+    registerAndExpect("'\\V1\\'");
+    EXPECT_EQ(client.Next(), Hex("55 AA 0014 26 80000001  000A 00 01 00000000 'M1'"));
+
+    // The diagnosis ends, and another version is chosen; nothing has been sent to the clients since.
+    window->ResetMainWindow();
+    g_szDiagPath = g_szProgramDir + L"\\V2\\";
+    for (int time = 0; time < 2; ++time)
+        registerAndExpect("'\\V2\\'");
+    StopLinkServer();
+}
+
+TEST(LinkSockets, RawDatagramsAndTheLocalAddresses)
+{
+    Socket sender(Socket::Kind::Datagram); // and with it Winsock
+    ASSERT_TRUE(sender.Bind({kServer, 0}));
+    const Client client(1);
+    EXPECT_EQ(SendUdpRaw(sender, client.Address(), Hex("55 AA 12 ED")), hr::Ok);
+    EXPECT_EQ(client.Next(), Hex("55 AA 12"));
+    EXPECT_EQ(SendUdpRaw(sender, client.Address(), ByteVector(70000)), hr::Fail);
+
+    const std::vector<std::uint32_t> all = GetLocalIps();
+    const int count = all.empty() ? -1 : static_cast<int>(all.size());
+    std::array<std::uint32_t, 1> first{};
+    EXPECT_EQ(GetLocalIpsEx({}), count);
+    EXPECT_EQ(GetLocalIpsEx(first), count);
+    EXPECT_EQ(first[0], all.empty() ? 0 : all[0]);
 }
 
 TEST_F(LinkServer, ATakenPortIsReported)

@@ -11,11 +11,20 @@ TEST(Text, KeepsDoubleByteCharactersWhole)
     EXPECT_EQ(SplitText(text, "@"), (Texts{"\xA4@", "\xB3\\\\\xA4z"}));
     EXPECT_EQ(FindAnyOf(text, "\\"), 5U);
     EXPECT_EQ(FindLastOf(text, "z@"), 2U);
+    EXPECT_EQ(FindCharPos(text, '@'), 3);
     EXPECT_EQ(ReplaceText(text, "\\", "/"), "\xA4@@\xB3\\/\xA4z");
     EXPECT_EQ(UpperCase(text + "z"), text + "Z");
     EXPECT_EQ(CutText(text, 4), "\xA4@@");
     EXPECT_EQ(PadText(text, 4), "\xA4@@ ");
     EXPECT_EQ(SplitLines("a\xA4\r\n\nb\n"), (Texts{"a\xA4", "", "b"}));
+}
+
+TEST(Text, FindsACharacterWithinTheGivenBytes)
+{
+    const std::string_view text = "ab:c";
+    EXPECT_EQ(FindCharPos(text, ':'), 3);
+    EXPECT_EQ(FindCharPos(text.substr(0, 2), ':'), -1);
+    EXPECT_EQ(FindCharPos({}, ':'), -1);
 }
 
 TEST(Text, ReadsTheLeadingNumber)

@@ -129,7 +129,7 @@ TEST_F(Items, TheStartPageStartsAndRestartsWithoutAsking)
     Click(IDC_MAIN_MENU2);
     EXPECT_EQ(TakeSteps(), "500 make start 1000");
     Click(IDC_BUTTON_9);
-    EXPECT_EQ(TakeSteps(), "100 reset choose");
+    EXPECT_EQ(TakeSteps(), "100 await reset choose");
 }
 
 TEST_F(Items, TheStartPageOpensTheSettingsOnMenu1AndMenu10)

@@ -74,6 +74,10 @@ RunSteps MainWindowTest::PlayedSteps()
             peer.emplace();
         return peer.has_value();
     };
+    steps.awaitProgramEnd = [this](int) {
+        NoteStep("await");
+        return !peer.has_value();
+    };
     steps.pause = [this](int milliseconds) {
         NoteStep(std::to_string(milliseconds));
         for (MSG message; peer && PeekMessageW(&message, peer->Handle(), 0, 0, PM_REMOVE);)

@@ -31,11 +31,12 @@ Path UpgradeServer::Publish(const Path& relative, std::string_view content) cons
     return m_folder.Write(L"release\\" + relative, content);
 }
 
-void UpgradeServer::PublishVersion(int major, int minor) const
+void UpgradeServer::PublishVersion(int major, int minor, std::string_view moreSections) const
 {
     const Path file = Publish(L"program\\Config\\Config.ini",
                               Format("[Settings]\r\nmajor=%d\r\nminor=%d\r\nLanguage=3\r\nComPort=1\r\nUPGIP=%s\r\n",
-                                     major, minor, Address().c_str()));
+                                     major, minor, Address().c_str()) +
+                                  std::string(moreSections));
     // An installation's own file is only seconds old, and would pass for this one.
     constexpr FILETIME kLongAgo{0, 0x01D00000};
     File(file, File::Mode::ReadWrite).SetWriteTime(kLongAgo);

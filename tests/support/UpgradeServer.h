@@ -17,7 +17,7 @@ public:
     // Puts a file into the release: below "program", "firmware", "motor" or "packages".
     Path Publish(const Path& relative, std::string_view content) const;
     // Gives the release's program a configuration file with this version, and a language and port of its own.
-    void PublishVersion(int major, int minor) const;
+    void PublishVersion(int major, int minor, std::string_view moreSections = {}) const;
 
     // A file's path, or a frame's name. That of a login is followed by the identity, the user and the version.
     std::vector<std::string> Requests() const;

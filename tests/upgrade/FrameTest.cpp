@@ -80,7 +80,30 @@ TEST(Replies, ATextEndsWithItsField)
     const std::string endless(512, 'u');
     const PACKET_EX_MOTOR frame = BuildPacketEx(FrameType::ProgramQuery, {.data = endless, .extData = "beyond"});
     EXPECT_EQ(GetResultText(frame, 3).size(), 509U);
-    EXPECT_EQ(ParsePackageReply(frame, 16).url.size(), 496U);
+}
+
+TEST(Replies, APackageReplyHasBothTextsEndedWithinItsField)
+{
+    const std::string url = "0123456789abcdefhttp://x/p.zip\0"s;
+    const struct
+    {
+        std::string data;
+        std::optional<int> nextLine; // -1: the reply is broken
+    } cases[] = {
+        {url + "12\0"s, 12},
+        {url + "packeted_file_end\0"s, std::nullopt},
+        {url + std::string(512, '7'), -1},
+        {std::string(512, 'u'), -1},
+    };
+    for (const auto& c : cases) {
+        const PACKET_EX_MOTOR frame = BuildPacketEx(FrameType::ProgramQuery, {.data = c.data, .extData = "beyond"});
+        const std::optional<PackageReply> reply = ParsePackageReply(frame, 16);
+        ASSERT_EQ(reply.has_value(), c.nextLine != -1) << c.data.substr(16, 30);
+        if (reply) {
+            EXPECT_EQ(reply->url, "http://x/p.zip");
+            EXPECT_EQ(reply->nextLine, c.nextLine);
+        }
+    }
 }
 
 TEST(RequestRecord, RewritesOnlyItsOwnBytes)

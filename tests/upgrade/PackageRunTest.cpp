@@ -1,8 +1,12 @@
+#include "foundation/cipher/Keys.h"
 #include "platform/Worker.h"
 #include "tests/upgrade/UpgradeTest.h"
 #include "tools/server/ZipWriter.h"
 #include "upgrade/packages/DownUpgradeFile.h"
 #include "upgrade/packages/SoftwareUpgrade.h"
+
+#include <atomic>
+#include <numeric>
 
 namespace {
 
@@ -24,11 +28,13 @@ protected:
     HResult Run(const std::function<void()>& meanwhile = [] {})
     {
         HResult result = hr::Unexpected;
+        ended = false;
         Worker worker;
         worker.Start([&](const std::stop_token& stop) {
             Socket socket;
             ConnectUpgradeServer(socket);
             result = QuerySoftwareUpgrade(socket, login, listener, stop);
+            ended = true;
         });
         meanwhile();
         worker.Join();
@@ -48,14 +54,35 @@ protected:
         EXPECT_EQ(FindFiles(GetProfilePath() + L"*").size(), 1U);
     }
 
+    // What an incomplete run leaves: the next one starts from the same point.
+    void RemoveLastRun() const
+    {
+        for (const wchar_t* leftOver : {L"Car\\Motor\\SYM\\V1.1", L"log\\motoupgrade.txt", L"Kavro.exe__"})
+            RemoveTree(installation / leftOver);
+    }
+
+    // The queries for package URLs since the given number of requests.
+    Texts LineQueries(std::size_t since) const
+    {
+        Texts lines = server.Requests();
+        lines.erase(lines.begin(), lines.begin() + static_cast<std::ptrdiff_t>(std::min(since, lines.size())));
+        std::erase_if(lines, [](const std::string& request) { return !request.starts_with("line-"); });
+        return lines;
+    }
+
     static constexpr wchar_t kOldVersion[] = L"Car\\Motor\\SYM\\V1.0\\Vehicle.exe";
     const std::string program = SomeProgram() + "new";
+    std::atomic<bool> ended = false; // the last run
 };
 
 TEST_F(PackageRun, InstallsStagesPrunesAndKeepsTheSettings)
 {
     server.Set("split=*");
     installation.Write(L"Kavro.exe__", "older");
+    AppProfile().SetString(kKeysSection, "TextKey", "000102030405060708090A0B0C0D0E0F");
+    AppProfile().SetString(kKeysSection, "IdWindow", "7");
+    server.PublishVersion(1, 1,
+                          "\r\n[Keys]\r\nTextKey=" + std::string(32, 'F') + "\r\nFileKey=" + std::string(32, 'E'));
     ASSERT_EQ(Run(), kUpgradeInstalled);
 
     EXPECT_EQ(installation.Read(L"Car\\Motor\\SYM\\V1.1\\A.DAT"), std::string(5000, 'a'));
@@ -63,6 +90,10 @@ TEST_F(PackageRun, InstallsStagesPrunesAndKeepsTheSettings)
     EXPECT_TRUE(IsMissing(installation / L"log\\Kavro.exe"));
     EXPECT_TRUE(IsMissing(installation / L"Car\\Motor\\SYM\\V1.0"));
     EXPECT_EQ((Texts{Setting("minor"), Setting("ComPort"), Setting("BootSettingDlg")}), (Texts{"1", "7", "0"}));
+    CipherKeys kept{.idWindow = 7}; // and the built-in ones where the installation had none
+    std::iota(kept.text.begin(), kept.text.end(), 0);
+    for (const auto& [name, text] : KeySettings(kept))
+        EXPECT_EQ(AppProfile().GetString(kKeysSection, name), text) << name;
     EXPECT_EQ(server.Requests().back(), "cleanup");
     ASSERT_EQ(listener.progress.size(), 5U);
     EXPECT_EQ(listener.progress[4].maximum, 5U);
@@ -120,8 +151,7 @@ TEST_F(PackageRun, NoBrokenOrHostileRunLeavesTheWorkshopWorseOff)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.fault);
-        for (const wchar_t* leftOver : {L"Car\\Motor\\SYM\\V1.1", L"log\\motoupgrade.txt", L"Kavro.exe__"})
-            RemoveTree(installation / leftOver);
+        RemoveLastRun();
         server.Set(c.fault);
 
         EXPECT_EQ(Run(), c.result);
@@ -131,6 +161,29 @@ TEST_F(PackageRun, NoBrokenOrHostileRunLeavesTheWorkshopWorseOff)
         EXPECT_TRUE(ReadWholeFile(installation / L"Kavro.exe__").value_or(program) == program);
         EXPECT_TRUE(FindFiles(outside / L"*").empty());
         server.Set(c.fault.substr(0, c.fault.find('=') + 1));
+    }
+}
+
+TEST_F(PackageRun, ABrokenPackageReplyEndsTheQueriesAsALostConnection)
+{
+    // Cut short, with texts that never end, and leading back to the line asked for.
+    for (const std::string fault : {"cut", "unterminated", "repeat"}) {
+        SCOPED_TRACE(fault);
+        RemoveLastRun();
+        server.Set(fault + "=line-4");
+        const std::size_t before = server.Requests().size();
+        // A run that asks for a line again is cancelled, so that the test ends either way.
+        const auto cancelWhenAskedAgain = [&] {
+            WaitUntil([&] { return ended || LineQueries(before).size() > 3; });
+            CancelPackageDownload();
+        };
+
+        EXPECT_EQ(Run(cancelWhenAskedAgain), kUpgradeIncomplete);
+        EXPECT_EQ(LineQueries(before), (Texts{"line-0", "line-2", "line-4"}));
+        EXPECT_TRUE(Logged("upgrade fail!\r\nnet errrr!"));
+        EXPECT_TRUE(Logged("dowmed file count: 4."));
+        ExpectNoWorseOff();
+        server.Set(fault + "=");
     }
 }
 

@@ -34,6 +34,7 @@ enum State
 };
 
 const std::string kTag = "pt:\0quentara\0"s;
+const std::size_t kTextInRecord = kTag.size() + 3; // behind the state byte and two spare ones
 
 std::string TaggedRecord(State state, const std::string& text)
 {
@@ -114,6 +115,8 @@ void Server::ServeFrames(const Connection& client)
         if (Has("refuse", answer.name))
             answer.result = Get("word");
         answer.result.resize(kResultSize);
+        if (Has("unterminated", answer.name))
+            std::replace(answer.result.begin() + kTextInRecord, answer.result.end(), '\0', '#');
         request.frame.replace(kResult, kResultSize, answer.result);
         request.Cipher(key);
         if (Has("corrupt", answer.name))
@@ -179,7 +182,7 @@ Server::Answer Server::RespondToProgramRequest(const Request& request)
     }
     if (isCleanUp)
         m_packages.clear();
-    return {name, TaggedRecord(URL_QUERY, isCleanUp ? "" : MakeNextPackage(ParseInt(text)))};
+    return {name, TaggedRecord(URL_QUERY, isCleanUp ? "" : MakeNextPackage(ParseInt(text), Has("repeat", name)))};
 }
 
 void Server::TakeFileMap(std::string_view map)
@@ -200,8 +203,9 @@ void Server::TakeFileMap(std::string_view map)
 }
 
 // The text of the reply: the URL, and the line to ask for next.
-std::string Server::MakeNextPackage(std::size_t line)
+std::string Server::MakeNextPackage(std::size_t line, bool repeatLine)
 {
+    const std::size_t asked = line;
     const std::ptrdiff_t limit = std::max(ParseInt(Get("package-files")), 1);
     std::vector<ReleaseFile> files;
     for (auto needed = m_needed.lower_bound(line); needed != m_needed.end() && std::ssize(files) < limit; ++needed) {
@@ -215,5 +219,5 @@ std::string Server::MakeNextPackage(std::size_t line)
 
     const std::string path = Format("/package-%zu.zip", m_packages.size() + 1);
     m_packages[path] = MakePackage(files, m_needed.size());
-    return m_url + path + '\0' + std::to_string(line);
+    return m_url + path + '\0' + std::to_string(repeatLine ? asked : line);
 }

@@ -35,6 +35,9 @@ and a file's path: /list.txt, /package-N.zip, /firmware/1.BIN.
   cut=NAME       closes it in the middle of the reply
   shorten=NAME   sends half the file as if that were all
   corrupt=NAME   changes a byte of the file, or the frame's magic
+  repeat=NAME    names the line asked for as the next line again
+  unterminated=NAME
+                 fills a frame's text up to the end of its result, leaving no zero in it
   smuggle=PATH   adds a file with this listed path to the last package
 
 In FOLDER the server keeps the files "state" (there while it runs) and "requests" (a line for each).

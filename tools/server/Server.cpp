@@ -19,7 +19,8 @@ Server::Server(std::filesystem::path release, const std::string& address, const 
                                      {"word", "no"},
                                      {"smuggle", ""}}
 {
-    for (const char* fault : {"refuse", "split", "stall", "drop", "cut", "corrupt", "shorten", "missing"})
+    for (const char* fault :
+         {"refuse", "split", "stall", "drop", "cut", "corrupt", "shorten", "missing", "unterminated", "repeat"})
         m_settings[fault];
 }
 

@@ -44,7 +44,7 @@ private:
     Answer RespondToProgramRequest(const Request& request);
     bool Admits(const Request& request) const;
     void TakeFileMap(std::string_view map);
-    std::string MakeNextPackage(std::size_t line);
+    std::string MakeNextPackage(std::size_t line, bool repeatLine);
     std::optional<std::string> FindResource(const std::string& path) const;
 
     const std::filesystem::path m_release;

@@ -50,6 +50,11 @@ void ServeRequests(Socket& socket, const std::stop_token& stop,
 
 } // namespace
 
+HResult SendUdpRaw(Socket& socket, const Endpoint& remote, Bytes bytes)
+{
+    return socket.SendTo(bytes, remote) ? hr::Ok : hr::Fail;
+}
+
 HResult CLinkServer::Start(const Endpoint& local)
 {
     for (const auto& [socket, port] :
@@ -84,7 +89,7 @@ void CLinkServer::ServerThread(const std::stop_token& stop)
             return;
         Register(client);
 
-        const LinkStatus status = m_status.Get();
+        const LinkStatus status = m_currentStatus();
         const ByteVector reply = BuildFolderFrame(LINK_REGISTERED, GetCurLanguage(), m_nRecvSendPort, status.folder);
         if (!SendFrame(m_serverSocket, client, reply, 2) || !status.running)
             return;
@@ -104,13 +109,14 @@ void CLinkServer::RecvSendThread(const std::stop_token& stop)
     });
 }
 
-bool CLinkServer::PutSendPacket(Bytes packet)
+bool CLinkServer::PutSendPacket(Bytes packet, std::uint32_t packetId)
 {
     const Bytes declared = Slice(packet, 0, std::min(DiagPacket(packet).TotalLength(), kLongestPacket));
     if (DiagPacket(declared).RequestType() == 0)
         return false;
     const std::lock_guard lock(m_sendLock);
     m_sendPacket.assign(declared.begin(), declared.end());
+    m_sendPacketId = packetId;
     return true;
 }
 
@@ -129,13 +135,15 @@ void CLinkServer::SendThread(const std::stop_token& stop)
         if (!m_sendSignal.wait_for(lock, kBetweenStopChecks, [this] { return std::exchange(m_sendEvent, false); }))
             continue;
         const ByteVector packet = m_sendPacket;
+        const std::uint32_t packetId = m_sendPacketId;
         lock.unlock();
 
-        const LinkStatus status = m_status.Get();
+        const bool tellsFolder = DiagPacket(packet).RequestType() == SPT_DIAGNOSIC_RUNNING;
+        const std::string folder = tellsFolder ? m_currentStatus().folder : "";
         for (const Endpoint& client : m_clients.Get()) {
-            SendFrame(m_sendSocket, client, BuildLinkFrame(LINK_PACKET, packet, status.packetId));
-            if (DiagPacket(packet).RequestType() == SPT_DIAGNOSIC_RUNNING)
-                SendFrame(m_sendSocket, client, BuildFolderFrame(LINK_FOLDER, GetCurLanguage(), 0, status.folder), 2);
+            SendFrame(m_sendSocket, client, BuildLinkFrame(LINK_PACKET, packet, packetId));
+            if (tellsFolder)
+                SendFrame(m_sendSocket, client, BuildFolderFrame(LINK_FOLDER, GetCurLanguage(), 0, folder), 2);
         }
         lock.lock();
     }

@@ -6,6 +6,7 @@
 #include "document/VelmiraDoc.h"
 #include "foundation/library/TextLookup.h"
 #include "foundation/link/ShareMem.h"
+#include "foundation/Log.h"
 #include "foundation/paths/Paths.h"
 #include "foundation/paths/ProgramPaths.h"
 #include "foundation/paths/VehicleFolders.h"
@@ -23,6 +24,8 @@ constexpr int kClosePausesAtStart[] = {500, 500, 500, 500, 500, 500};
 constexpr int kClosePausesAtRestart[] = {100, 200, 300};
 constexpr int kClosePauseAtStop[] = {200}; // it holds the box's port until it has gone
 constexpr int kStartPause = 1000;
+// On Windows a closing program keeps the box's port until it has gone, so that the box could not be reset.
+constexpr int kLongestProgramEnd = 5000;
 
 } // namespace
 
@@ -147,10 +150,14 @@ HResult CVelmiraDlg::ResetBoxUnderWaitBox(int tries)
 {
     ShowWaitBox();
     RedrawWindow(RDW_UPDATENOW | RDW_ALLCHILDREN);
+    const bool programEnded = m_steps.awaitProgramEnd(kLongestProgramEnd);
     HResult result = m_steps.resetBox();
     while (FAILED(result) && --tries > 0)
         result = m_steps.resetBox();
     CloseWaitBox();
+    if (FAILED(result))
+        LogWrite(LogLevel::Error, __FILE__, __LINE__, "the box could not be reset: 0x%08X%s",
+                 static_cast<unsigned>(result), programEnded ? "" : ", the diagnosis program had not ended");
     return result;
 }
 

@@ -8,16 +8,23 @@
 #include "foundation/paths/ProgramPaths.h"
 #include "platform/Process.h"
 
+#include <memory>
+
 namespace {
 
-void PauseServingSentMessages(int milliseconds)
+// True when the object was signalled in time; without one, a pause.
+bool WaitServingSentMessages(HANDLE object, int milliseconds)
 {
+    const DWORD objects = object ? 1 : 0;
     const ULONGLONG end = GetTickCount64() + milliseconds;
     for (ULONGLONG now = GetTickCount64(); now < end; now = GetTickCount64()) {
-        MsgWaitForMultipleObjects(0, nullptr, FALSE, static_cast<DWORD>(end - now), QS_SENDMESSAGE);
+        const auto left = static_cast<DWORD>(end - now);
+        if (MsgWaitForMultipleObjects(objects, &object, FALSE, left, QS_SENDMESSAGE) < WAIT_OBJECT_0 + objects)
+            return true;
         MSG message;
         PeekMessageW(&message, nullptr, 0, 0, PM_NOREMOVE | PM_QS_SENDMESSAGE);
     }
+    return objects > 0 && WaitForSingleObject(object, 0) == WAIT_OBJECT_0;
 }
 
 bool SelectMakeInBox()
@@ -31,7 +38,17 @@ bool SelectMakeInBox()
 
 RunSteps::RunSteps()
     : selectMake(SelectMakeInBox), resetBox([] { return ResetBox(kAsConfigured, kAsConfigured, StepWaitBox); }),
-      selectVehicle(SelectVehicle),
-      startProgram([](const Path& program) { return static_cast<bool>(StartProgram(program)); }),
-      pause(PauseServingSentMessages)
-{}
+      selectVehicle(SelectVehicle), pause([](int milliseconds) { WaitServingSentMessages(nullptr, milliseconds); })
+{
+    // The program is watched only for its end.
+    const auto started = std::make_shared<KernelHandle>();
+    startProgram = [started](const Path& program) {
+        *started = StartProgram(program);
+        return static_cast<bool>(*started);
+    };
+    awaitProgramEnd = [started](int milliseconds) {
+        if (*started && WaitServingSentMessages(started->Get(), milliseconds))
+            *started = {};
+        return !*started;
+    };
+}

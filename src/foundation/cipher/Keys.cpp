@@ -7,8 +7,6 @@
 
 namespace {
 
-constexpr std::string_view kSection = "Keys";
-
 constexpr std::pair<const char*, CipherKey CipherKeys::*> kKeySettings[] = {
     {"DirectoryKey", &CipherKeys::directory},
     {"TextKey", &CipherKeys::text},
@@ -49,7 +47,7 @@ std::vector<std::string> ReadKeys(const IniImage& configuration, CipherKeys& key
 {
     std::vector<std::string> invalid;
     const auto read = [&](const char* name, auto& setting) {
-        const auto value = configuration.Find(kSection, name);
+        const auto value = configuration.Find(kKeysSection, name);
         if (!value || TrimText(value->text).empty())
             return;
         if (auto parsed = setting; ParseSetting(TrimText(value->text), parsed))
@@ -62,4 +60,18 @@ std::vector<std::string> ReadKeys(const IniImage& configuration, CipherKeys& key
     for (const auto& [name, member] : kWindowSettings)
         read(name, keys.*member);
     return invalid;
+}
+
+std::vector<std::pair<std::string, std::string>> KeySettings(const CipherKeys& keys)
+{
+    std::vector<std::pair<std::string, std::string>> settings;
+    for (const auto& [name, member] : kKeySettings) {
+        std::string digits;
+        for (const std::uint8_t byte : keys.*member)
+            digits += Format("%02X", byte);
+        settings.emplace_back(name, digits);
+    }
+    for (const auto& [name, member] : kWindowSettings)
+        settings.emplace_back(name, std::to_string(keys.*member));
+    return settings;
 }

@@ -34,6 +34,11 @@ struct CipherKeys
 // Set once, at start-up, before any other thread exists.
 inline CipherKeys g_keys;
 
+constexpr char kKeysSection[] = "Keys";
+
+// Each setting of the section, by name, with the text that gives these keys.
+std::vector<std::pair<std::string, std::string>> KeySettings(const CipherKeys& keys);
+
 // A key is 32 hexadecimal digits and a window a number from 0 to 254. A setting that is neither keeps its
 // built-in value; the result names those.
 std::vector<std::string> ReadKeys(const IniImage& configuration, CipherKeys& keys);

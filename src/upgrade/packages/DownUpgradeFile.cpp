@@ -102,10 +102,13 @@ HResult CDownUpgradeFile::QueryPackages()
             result = hr::NetworkUnreachable;
             break;
         }
-        PACKET_EX_MOTOR reply;
-        if (!ReceivePacketEx(socket, reply)) {
+        const auto receiveFailed = [&] {
             result = hr::NetworkUnreachable;
             LogWrite(LogLevel::Debug, __FILE__, __LINE__, "query end.  recv break,net error=%d", socket.LastError());
+        };
+        PACKET_EX_MOTOR reply;
+        if (ReceivePacketEx(socket, reply) != reply.size()) {
+            receiveFailed();
             break;
         }
         if (ParseHardUpgradeReply(reply) != hr::Ok) {
@@ -113,11 +116,18 @@ HResult CDownUpgradeFile::QueryPackages()
             break;
         }
         m_frame = reply;
-        const PackageReply package = ParsePackageReply(m_frame, textOffset);
-        if (CUpgradeRequest(m_frame).GetState() != RequestState::UrlQuery || !package.nextLine)
+        if (CUpgradeRequest(m_frame).GetState() != RequestState::UrlQuery)
             break;
-        m_queue.Add(package.url);
-        line = *package.nextLine;
+        // A broken reply, or one that leads back, would have the same line asked for ever.
+        const std::optional<PackageReply> package = ParsePackageReply(m_frame, textOffset);
+        if (!package || (package->nextLine && *package->nextLine <= line)) {
+            receiveFailed();
+            break;
+        }
+        if (!package->nextLine)
+            break;
+        m_queue.Add(package->url);
+        line = *package->nextLine;
     }
 
     if (IsCancelled()) {

@@ -1,5 +1,6 @@
 #include "upgrade/packages/KeptSettings.h"
 
+#include "foundation/cipher/Keys.h"
 #include "foundation/paths/ProgramPaths.h"
 
 namespace {
@@ -17,11 +18,14 @@ Path GetBackupPath()
     return GetProfilePath() + L"__";
 }
 
+// The keys too, which a distributor may have changed, with the built-in ones where the user has none.
 bool CopyKeptSettings(const Profile& from, const Profile& to)
 {
     bool copied = true;
     for (const auto& [key, fallback] : kKeptSettings)
         copied &= to.SetString(kSettings, key, from.GetString(kSettings, key, fallback));
+    for (const auto& [key, fallback] : KeySettings(CipherKeys()))
+        copied &= to.SetString(kKeysSection, key, from.GetString(kKeysSection, key, fallback));
     return copied;
 }
 

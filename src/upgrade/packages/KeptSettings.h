@@ -1,4 +1,4 @@
-// The user's settings that outlive an upgrade, which may bring a configuration file of its own.
+// The user's settings and the cipher keys: they outlive an upgrade, which may bring a configuration file of its own.
 #pragma once
 
 #include "platform/File.h"

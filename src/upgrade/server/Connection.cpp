@@ -69,10 +69,10 @@ bool ExchangeFrame(Socket& socket, MutableBytes frame)
     return socket.Send(frame) && ReceiveFrame(socket, frame).has_value();
 }
 
-bool ReceivePacketEx(Socket& socket, MutableBytes frame)
+std::size_t ReceivePacketEx(Socket& socket, MutableBytes frame)
 {
-    if (ReceiveFrame(socket, frame).value_or(0) == 0)
-        return false;
-    socket.Close();
-    return true;
+    const std::size_t size = ReceiveFrame(socket, frame).value_or(0);
+    if (size > 0)
+        socket.Close();
+    return size;
 }

@@ -19,5 +19,6 @@ bool ReconnectUpgradeServer(Socket& socket, const std::stop_token& stop = {});
 std::optional<std::size_t> ReceiveFrame(Socket& socket, MutableBytes frame);
 // Sends the frame and receives the reply in its place.
 bool ExchangeFrame(Socket& socket, MutableBytes frame);
-// Fails on an empty reply too. After a reply the connection is closed.
-bool ReceivePacketEx(Socket& socket, MutableBytes frame);
+// The number of bytes received, 0 when the receive failed or brought nothing. After a reply the connection is
+// closed.
+std::size_t ReceivePacketEx(Socket& socket, MutableBytes frame);

@@ -38,11 +38,13 @@ std::optional<Version> ParseVersionText(std::string_view text)
     return Version{number(text.substr(0, kMajorDigits)), number(text.substr(kMajorDigits))};
 }
 
-PackageReply ParsePackageReply(const PACKET_EX_MOTOR& frame, std::size_t textOffset)
+std::optional<PackageReply> ParsePackageReply(const PACKET_EX_MOTOR& frame, std::size_t textOffset)
 {
     ByteReader in(kResultField.In(frame), textOffset);
     PackageReply reply{.url = in.Text()};
     if (const std::string next = in.Text(); next != "packeted_file_end")
         reply.nextLine = ParseInt(next);
+    if (in.Overran())
+        return std::nullopt;
     return reply;
 }

@@ -31,4 +31,5 @@ struct PackageReply
     std::optional<int> nextLine; // none when the packages have ended; the URL then means nothing
 };
 
-PackageReply ParsePackageReply(const PACKET_EX_MOTOR& frame, std::size_t textOffset);
+// Nothing when either text runs to the end of the result without its zero: the reply is broken.
+std::optional<PackageReply> ParsePackageReply(const PACKET_EX_MOTOR& frame, std::size_t textOffset);
