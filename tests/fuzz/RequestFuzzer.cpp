@@ -5,6 +5,7 @@
 #include "screens/menu/MenuRequest.h"
 #include "screens/select/StreamSelectRequest.h"
 #include "screens/stream/DataStreamRules.h"
+#include "tests/support/PageRequests.h"
 
 namespace {
 
@@ -37,18 +38,22 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     ParseMessageBoxRequest(payload);
     ParseNoticeRequest(payload, ByteReader(payload).U16BE());
 
+    // The pages read their requests by element, and what an element is follows from the request's type.
+    const ByteVector menu = RequestPacket(SPT_MENU_ID, payload);
     int number = 0;
-    for (const TextId id : ParseMenuRequest(payload).ids)
+    for (const TextId id : ParseMenuRequest(DiagPacket(menu)).ids)
         Require(PlaceMenuEntry(id, ++number).index < kExtraButtonCount);
 
     for (const TroubleCode& code : ParseTroubleCodeRequest(payload))
         Require(FormatTroubleCode(code.id).size() == 5);
 
-    const StreamSelectRequest selection = ParseStreamSelectRequest(payload);
+    const ByteVector selectionPacket = RequestPacket(SPT_STREAM_SELECT_ID, payload);
+    const StreamSelectRequest selection = ParseStreamSelectRequest(DiagPacket(selectionPacket));
     const ByteVector reply = StreamSelectReply(0, selection.checked);
     Require(selection.checked.size() == selection.ids.size() && reply[2] + 3u == reply.size());
 
     FuzzLiveValues(ParseStreamFrame(payload));
-    FuzzLiveValues(ParseActiveTestRequest(payload).rows);
+    const ByteVector activeTest = RequestPacket(SPT_ACTIVE_TEST, payload);
+    FuzzLiveValues(ParseActiveTestRequest(DiagPacket(activeTest)).rows);
     return 0;
 }

@@ -57,6 +57,24 @@ TEST_F(GraphWindow, PagesThroughTheChosenRows)
     EXPECT_FALSE(graph.IsWindowVisible());
 }
 
+// Every frame paints the drawing area whole, so a control standing in it would cut a piece out of the graph.
+TEST_F(GraphWindow, KeepsItsControlsOutOfTheDrawing)
+{
+    CDlgDsGraph& graph = Show({0});
+    for (const CSize size : {CSize(), CSize(500, 380), CSize(1200, 900)}) {
+        if (size.cx > 0)
+            graph.Resize(size);
+        const CRect client = graph.GetClientRect();
+        const CRect drawing(15, 15, client.right - 15, client.bottom - 50);
+        for (const int id : {IDC_GRAPH_UP, IDC_GRAPH_DOWN, IDC_GRAPH_EXIT, IDC_GRAPH_HELP, IDC_GRAPH_TITLE}) {
+            const CRect control = graph.ScreenToClient(graph.GetDlgItem(id).GetWindowRect());
+            RECT overlap;
+            EXPECT_FALSE(IntersectRect(&overlap, &control, &drawing))
+                << id << " in a client area " << client.Width() << " wide";
+        }
+    }
+}
+
 TEST_F(GraphWindow, DrawsASteadyValueOnItsGridLine)
 {
     CDlgDsGraph& graph = Show({3});

@@ -1,6 +1,7 @@
 #include "screens/menu/MenuRequest.h"
 
 #include "tests/support/Hex.h"
+#include "tests/support/PageRequests.h"
 
 #include <gtest/gtest.h>
 
@@ -8,7 +9,8 @@ namespace {
 
 TEST(MenuRequest, AFalseCountYieldsTheIdsThatAreThere)
 {
-    const MenuRequest request = ParseMenuRequest(Hex("0102 0000 FFFF 00000001 0A0B0C0D 55"));
+    const ByteVector packet = RequestPacket(SPT_MENU_ID, Hex("0102 0000 FFFF 00000001 0A0B0C0D 55"));
+    const MenuRequest request = ParseMenuRequest(DiagPacket(packet));
     EXPECT_EQ(request.selected, 0x102);
     EXPECT_EQ(request.ids, (std::vector<TextId>{1, 0x0A0B0C0D}));
 }

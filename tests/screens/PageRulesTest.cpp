@@ -15,8 +15,10 @@ TEST(PageRequests, AFalseCountYieldsWhatIsThere)
     EXPECT_EQ(ParseStreamFrame(Hex("FFFF 00000001 '12' 00 00000002 'cut'")), (StreamFrame{{1, "12"}, {2, "cut"}}));
     EXPECT_EQ(ParseStreamFrame(Hex("0002 00000001 00 0000")), (StreamFrame{{1, ""}}));
     EXPECT_EQ(ParseTroubleCodeRequest(Hex("FFFF 00000001 00000002 00 00 00000003 00")).size(), 1u);
-    EXPECT_EQ(ParseStreamSelectRequest(Hex("0000 0003 00000001 FF")).checked, std::vector{false});
-    EXPECT_EQ(ParseActiveTestRequest(Hex("03 0000000000 00000001 FFFF")).captionIds, std::vector<TextId>{1});
+    const ByteVector selection = RequestPacket(SPT_STREAM_SELECT_ID, Hex("0000 0003 00000001 FF"));
+    EXPECT_EQ(ParseStreamSelectRequest(DiagPacket(selection)).checked, std::vector{false});
+    const ByteVector activeTest = RequestPacket(SPT_ACTIVE_TEST, Hex("03 0000000000 00000001 FFFF"));
+    EXPECT_EQ(ParseActiveTestRequest(DiagPacket(activeTest)).captionIds, std::vector<TextId>{1});
 }
 
 TEST(PageRequests, ALongValueIsCutWithoutLosingTheNextRow)
@@ -37,9 +39,14 @@ TEST(PageRequests, ATroubleCodeCarriesItsTextTwice)
 
 TEST(PageRequests, ActiveTestRowsFollowAllCaptionsThoughNineAreUsed)
 {
-    const auto request = ParseActiveTestRequest(ActiveTestPayload(std::vector<TextId>(12, 5), {{7, "on"}}));
+    const ByteVector packet =
+        RequestPacket(SPT_ACTIVE_TEST, ActiveTestPayload(std::vector<TextId>(12, 5), {{7, "on"}}));
+    const auto request = ParseActiveTestRequest(DiagPacket(packet));
     EXPECT_EQ(request.captionIds.size(), 9u);
     EXPECT_EQ(request.rows, (StreamFrame{{7, "on"}}));
+
+    const ByteVector few = RequestPacket(SPT_ACTIVE_TEST, ActiveTestPayload({5, 6}, {{7, "on"}}));
+    EXPECT_EQ(ParseActiveTestRequest(DiagPacket(few)).captionIds, (std::vector<TextId>{5, 6})); // not the row's id
 }
 
 TEST(DataStreamRows, TheFirstValueDecidesWhetherARowIsNumeric)

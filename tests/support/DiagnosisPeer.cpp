@@ -1,6 +1,7 @@
 #include "tests/support/DiagnosisPeer.h"
 
 #include "tests/support/Hex.h"
+#include "tests/support/PageRequests.h"
 
 #include <algorithm>
 
@@ -18,9 +19,8 @@ DiagnosisPeer::DiagnosisPeer()
 
 void DiagnosisPeer::WriteRequest(int type, Bytes payload)
 {
-    ByteWriter packet;
-    packet.U16BE(kDiagHeaderSize + payload.size()).U8(0).U8(type).Append(payload);
-    std::ranges::copy(Slice(packet.Data(), 0, kDiagPacketSize), static_cast<std::uint8_t*>(m_block.Get()));
+    std::ranges::copy(Slice(RequestPacket(type, payload), 0, kDiagPacketSize),
+                      static_cast<std::uint8_t*>(m_block.Get()));
 }
 
 LRESULT DiagnosisPeer::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)

@@ -1,7 +1,16 @@
 // The payloads of the requests for the diagnosis pages.
 #pragma once
 
+#include "foundation/link/DiagPacket.h"
 #include "records/rows/StreamFrame.h"
+
+// A request as the diagnosis program leaves it in the shared block.
+inline ByteVector RequestPacket(int type, Bytes payload)
+{
+    ByteWriter packet;
+    packet.U16BE(kDiagHeaderSize + payload.size()).U8(0).U8(type).Append(payload);
+    return packet.Data();
+}
 
 inline ByteVector StreamPayload(const StreamFrame& frame)
 {

@@ -39,7 +39,7 @@ void CVelmiraDlg::StoreDataForDrawGraph(bool newPage)
 // An open graph goes on across the messages that interrupt a test, as long as the rows are the same ones.
 void CVelmiraDlg::StoreActiveTestData(bool newPage)
 {
-    const StreamFrame frame = ParseActiveTestRequest(ShareMemPayload()).rows;
+    const StreamFrame frame = ParseActiveTestRequest(ShareMemPacket()).rows;
     StoreRows(frame, newPage && !(m_pDsGraphDlg->IsWindowVisible() && HasSameIds(g_pDoc->m_pDsItems, frame)));
 }
 

@@ -8,6 +8,7 @@
 constexpr std::size_t kDiagPacketSize = 8192;
 constexpr std::size_t kDiagHeaderSize = 4;
 constexpr std::size_t kDiagPayloadSize = kDiagPacketSize - kDiagHeaderSize;
+constexpr std::size_t kItemIdSize = 4; // the id that each element of a request begins with
 
 enum RequestType : int
 {
@@ -51,3 +52,7 @@ private:
 // An element of a menu, selection or active-test request, from its id to the end of the block. Empty for
 // other requests and for an index beyond the count.
 Bytes ShareMemItem(const DiagPacket& packet, std::size_t index);
+
+// The ids of the first "most" elements, as far as the block holds them whole. The elements of an active test
+// go on from its captions to its rows, so its readers say how many captions they want.
+std::vector<std::uint32_t> ShareMemItemIds(const DiagPacket& packet, std::size_t most = SIZE_MAX);

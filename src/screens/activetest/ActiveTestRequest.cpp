@@ -9,13 +9,13 @@ constexpr std::size_t kMostRows = 100;
 
 } // namespace
 
-ActiveTestRequest ParseActiveTestRequest(Bytes payload)
+// The rows follow all the captions, though only the first are taken.
+ActiveTestRequest ParseActiveTestRequest(const DiagPacket& packet)
 {
-    ByteReader in(payload);
+    ByteReader in(packet.Payload());
     const std::size_t entryCount = in.U8();
-    in.Skip(5);
-    ActiveTestRequest request{.captionIds = in.U32BEArray(entryCount)};
-    request.captionIds.resize(std::min(request.captionIds.size(), kMostEntries));
+    in.Skip(5 + entryCount * kItemIdSize);
+    ActiveTestRequest request{.captionIds = ShareMemItemIds(packet, std::min(entryCount, kMostEntries))};
     if (!in.Overran()) {
         request.tooManyRows = ByteReader(in.Rest()).U16BE() > kMostRows;
         request.rows = ParseStreamFrame(in.Rest());

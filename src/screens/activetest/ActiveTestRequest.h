@@ -1,6 +1,7 @@
 // An active-test request, which of its entries the buttons show, and the answer.
 #pragma once
 
+#include "foundation/link/DiagPacket.h"
 #include "records/rows/StreamFrame.h"
 
 struct ActiveTestRequest
@@ -10,7 +11,7 @@ struct ActiveTestRequest
     StreamFrame rows;
 };
 
-ActiveTestRequest ParseActiveTestRequest(Bytes payload);
+ActiveTestRequest ParseActiveTestRequest(const DiagPacket& packet);
 
 ByteVector ActiveTestReply(std::optional<int> pressedEntry);
 

@@ -58,7 +58,7 @@ void CItemActiveTest::EnterPage()
 
 void CItemActiveTest::UpdateFrame()
 {
-    const ActiveTestRequest request = ParseActiveTestRequest(ShareMemPayload());
+    const ActiveTestRequest request = ParseActiveTestRequest(ShareMemPacket());
     if (request.tooManyRows)
         return;
 

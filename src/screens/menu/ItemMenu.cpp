@@ -77,7 +77,7 @@ void CItemMenu::FillFromRequest()
 {
     SetListView(LVS_LIST);
     m_bAwaitChoice = true;
-    const MenuRequest request = ParseMenuRequest(ShareMemPayload());
+    const MenuRequest request = ParseMenuRequest(ShareMemPacket());
     const TextLibHandle texts = SearchIdOpenFile(g_diagnoseFile.szTextLib);
     if (!request.ids.empty())
         m_szTitle = GetTextFromStream(request.ids[0], texts).value_or(m_szTitle);

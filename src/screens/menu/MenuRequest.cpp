@@ -1,12 +1,8 @@
 #include "screens/menu/MenuRequest.h"
 
-MenuRequest ParseMenuRequest(Bytes payload)
+MenuRequest ParseMenuRequest(const DiagPacket& packet)
 {
-    ByteReader in(payload);
-    MenuRequest request{.selected = in.U16BE()};
-    in.Skip(2);
-    request.ids = in.U32BEArray(in.U16BE());
-    return request;
+    return {.selected = ByteReader(packet.Payload()).U16BE(), .ids = ShareMemItemIds(packet)};
 }
 
 ByteVector MenuReply(int entry)

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "foundation/library/TextLibrary.h"
+#include "foundation/link/DiagPacket.h"
 
 struct MenuRequest
 {
@@ -9,7 +10,7 @@ struct MenuRequest
     std::vector<TextId> ids; // the title, then the entries
 };
 
-MenuRequest ParseMenuRequest(Bytes payload);
+MenuRequest ParseMenuRequest(const DiagPacket& packet);
 
 ByteVector MenuReply(int entry); // the first entry is 0
 ByteVector MenuBackReply();

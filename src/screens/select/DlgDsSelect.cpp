@@ -72,7 +72,7 @@ void CDlgDsSelect::FillFromRequest()
 {
     if (std::exchange(m_bFilled, true))
         return;
-    const StreamSelectRequest request = ParseStreamSelectRequest(ShareMemPayload());
+    const StreamSelectRequest request = ParseStreamSelectRequest(ShareMemPacket());
     const TextLibHandle names = SearchIdOpenFile(g_diagnoseFile.szDataStream);
     for (int row = 0; row < std::ssize(request.ids); ++row) {
         const TextId id = request.ids[row];

@@ -38,7 +38,7 @@ void CItemStreamSelect::FillFromRequest()
 
 void CItemStreamSelect::LoadItems()
 {
-    const StreamSelectRequest request = ParseStreamSelectRequest(ShareMemPayload());
+    const StreamSelectRequest request = ParseStreamSelectRequest(ShareMemPacket());
     const CRedrawProxy noDrawing(*m_pList);
     m_pList->ModifyStyle(LVS_SINGLESEL, 0);
     m_pList->SendMessage(LVM_SETIMAGELIST, LVSIL_SMALL); // no gap for an icon between a box and its name

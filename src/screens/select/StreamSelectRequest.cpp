@@ -1,7 +1,5 @@
 #include "screens/select/StreamSelectRequest.h"
 
-#include <algorithm>
-
 namespace {
 
 constexpr std::size_t kMostRows = 255 * 8; // the answer gives the size of its map in one byte
@@ -18,12 +16,12 @@ constexpr std::uint8_t MapBit(std::size_t row)
 
 } // namespace
 
-StreamSelectRequest ParseStreamSelectRequest(Bytes payload)
+// The map follows all the ids that the count gives, though only the first rows are taken.
+StreamSelectRequest ParseStreamSelectRequest(const DiagPacket& packet)
 {
-    ByteReader in(payload);
-    StreamSelectRequest request{.firstRow = in.U16BE()};
-    request.ids = in.U32BEArray(in.U16BE());
-    request.ids.resize(std::min(request.ids.size(), kMostRows));
+    ByteReader in(packet.Payload());
+    StreamSelectRequest request{.firstRow = in.U16BE(), .ids = ShareMemItemIds(packet, kMostRows)};
+    in.Skip(in.U16BE() * kItemIdSize);
 
     const Bytes map = in.Take(in.Overran() ? 0 : MapSize(request.ids.size()));
     for (std::size_t row = 0; row < request.ids.size(); ++row)

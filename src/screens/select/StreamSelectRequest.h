@@ -3,6 +3,7 @@
 #pragma once
 
 #include "foundation/library/TextLibrary.h"
+#include "foundation/link/DiagPacket.h"
 
 struct StreamSelectRequest
 {
@@ -11,7 +12,7 @@ struct StreamSelectRequest
     std::vector<bool> checked; // one for each id
 };
 
-StreamSelectRequest ParseStreamSelectRequest(Bytes payload);
+StreamSelectRequest ParseStreamSelectRequest(const DiagPacket& packet);
 
 // "row" tells the diagnosis program where the user was; only its low byte is sent.
 ByteVector StreamSelectReply(int row, const std::vector<bool>& checked);
