@@ -81,6 +81,15 @@ void CDlgDsGraph::LoadCaptions()
     m_btnExit.SetText(LoadText(IDT_BACK));
 }
 
+LRESULT CDlgDsGraph::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    const LRESULT result = CResizingDialog::WindowProc(message, wParam, lParam);
+    // Afterwards, since the system hides the window in between with a message of its own.
+    if (message == WM_SHOWWINDOW)
+        m_bHiddenWithOwner = !wParam && lParam == SW_PARENTCLOSING && !IsWindowVisible();
+    return result;
+}
+
 void CDlgDsGraph::OnShowWindow(bool shown)
 {
     if (shown)
