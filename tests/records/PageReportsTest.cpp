@@ -116,6 +116,27 @@ TEST_F(PageReports, TheReportShowsThePageAtTheClickAndTheVehicleEnteredSince)
         EXPECT_EQ(out.Count(text), 1) << text;
 }
 
+// It is on a thread of its own, but cannot fall behind the window that asked or leave that one to be used meanwhile.
+TEST_F(PageReports, ThePrintDialogIsModalToTheWindowThatAsked)
+{
+    SendValues();
+    ClickRow(Values(), 0, LVIR_ICON);
+    const std::tuple<std::function<void()>, const CWindow*, const char*> askers[] = {
+        {[this] { Click(IDC_MAIN_MENU2); }, window.get(), "print-over-main"},
+        {[this] { Graph().PrintDrawnRows(); }, &Graph(), "print-over-graph"},
+    };
+    for (const auto& [ask, asker, shot] : askers) {
+        ask();
+        const RemoteWindow dialog = FilePrinter::AwaitPrintDialog();
+        Screenshot(shot);
+        EXPECT_EQ(GetWindow(dialog.Handle(), GW_OWNER), asker->Handle());
+        EXPECT_FALSE(asker->IsWindowEnabled());
+        dialog[IDCANCEL].Click();
+        dialog.AwaitHidden();
+        EXPECT_TRUE(Eventually([&] { return asker->IsWindowEnabled(); }));
+    }
+}
+
 TEST_F(PageReports, ThePrintThreadsEndWithTheProgramWhileTheyAsk)
 {
     SendValues();

@@ -151,7 +151,7 @@ void CDlgDsGraph::PrintDrawnRows() const
         for (std::size_t i = 0; i < row.Queue.GetCount(); ++i)
             graph.samples.push_back(*row.Queue.GetAt(i));
     }
-    StartGraphPrintout(std::move(graphs));
+    StartGraphPrintout(std::move(graphs), *this);
 }
 
 // Around the drawing area only, which would flicker.
