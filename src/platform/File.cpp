@@ -1,5 +1,7 @@
 #include "platform/File.h"
 
+#include "platform/Unicode.h"
+
 #include <algorithm>
 
 namespace {
@@ -150,6 +152,20 @@ bool RenameAtNextBoot(const Path& from, const Path& to)
 bool RemoveFile(const Path& path)
 {
     return DeleteFileW(SystemPath(path).c_str());
+}
+
+TemporaryFile& TemporaryFile::operator=(TemporaryFile&& other) noexcept
+{
+    if (!EqualsNoCase(m_path, other.m_path))
+        Reset();
+    m_path = std::exchange(other.m_path, {});
+    return *this;
+}
+
+void TemporaryFile::Reset()
+{
+    if (!m_path.empty())
+        RemoveFile(std::exchange(m_path, {}));
 }
 
 bool MakeFolders(const Path& folder)

@@ -45,6 +45,24 @@ bool RemoveFile(const Path& path);
 bool MakeFolders(const Path& folder); // with its parents; true when it exists afterwards
 bool RemoveTree(const Path& folder);  // a link is removed, never followed
 
+// A file that its one owner removes when it lets go of it. The same file handed to the owner again stays.
+class TemporaryFile
+{
+public:
+    TemporaryFile() = default;
+    explicit TemporaryFile(Path path) : m_path(std::move(path)) {}
+    TemporaryFile(TemporaryFile&& other) noexcept : m_path(std::exchange(other.m_path, {})) {}
+    TemporaryFile& operator=(TemporaryFile&& other) noexcept;
+    ~TemporaryFile() { Reset(); }
+
+    explicit operator bool() const { return !m_path.empty(); }
+    const Path& GetPath() const { return m_path; }
+    void Reset(); // removes the file
+
+private:
+    Path m_path;
+};
+
 // An open file, for what is read or changed in pieces.
 class File
 {

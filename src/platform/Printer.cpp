@@ -12,14 +12,14 @@ bool IsQuitting()
 
 } // namespace
 
-std::optional<PrinterHandle> ChoosePrinter()
+std::optional<PrinterHandle> ChoosePrinter(const CWindow& owner)
 {
     if (IsQuitting())
         return std::nullopt;
 
     // A report is always printed whole, and its copies are the driver's business.
     PRINTDLGW dialog{.lStructSize = sizeof dialog,
-                     .hwndOwner = GetActiveWindow(),
+                     .hwndOwner = GetAncestor(owner.Handle(), GA_ROOT),
                      .Flags = PD_RETURNDC | PD_NOPAGENUMS | PD_NOSELECTION | PD_HIDEPRINTTOFILE |
                               PD_USEDEVMODECOPIESANDCOLLATE};
     const bool accepted = PrintDlgW(&dialog);

@@ -2,15 +2,16 @@
 #pragma once
 
 #include "platform/DeviceContext.h"
+#include "platform/Window.h"
 
 #include <optional>
 #include <string>
 
 using PrinterHandle = Owned<HDC, DeleteDC>;
 
-// Runs the print dialog over the thread's active window. Nothing when it is cancelled or the thread is told to quit;
-// an empty handle when it is accepted and still has no printer to give.
-std::optional<PrinterHandle> ChoosePrinter();
+// Runs the print dialog, modal to the owner's window, which may belong to another thread. Nothing when it is cancelled
+// or the thread is told to quit; an empty handle when it is accepted and still has no printer to give.
+std::optional<PrinterHandle> ChoosePrinter(const CWindow& owner);
 
 class CPrinterDC : public CDC
 {

@@ -10,7 +10,9 @@
 void ShowHelpMovie(CVelmiraDlg& window, MovieCopy& copies, const std::string& name, int frame, FlashOwner owner)
 {
     const Path movie = name.empty() ? Path() : FindLibraryMovie(DtcLibraryFolderOfVersion(g_szDiagPath), name);
-    if (movie.empty() || !copies.Show(movie, [&](const Path& copy) { window.ShowFlash(copy, true, frame, owner); }))
+    if (TemporaryFile copy = copies.Make(movie))
+        window.ShowFlashCopy(std::move(copy), frame, owner);
+    else
         window.ShowFlash({}, false, frame, FLASH_ANY_OWNER);
 }
 

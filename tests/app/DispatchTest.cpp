@@ -50,6 +50,15 @@ TEST_F(Dispatch, AnOpenQuestionKeepsOtherBoxesAway)
     RequestMenu({1, 2});
     Busy();
     EXPECT_EQ(TakeAnswers(), Answers{"0: 00"}) << "a question that a menu has hidden blocks nothing";
+
+    // Hidden or not with a minimized main window, the question still waits for the user.
+    Ask();
+    Minimize(true);
+    Busy();
+    Minimize(false);
+    EXPECT_EQ(TakeAnswers(), Answers{});
+    Box().SendMessage(WM_COMMAND, IDOK);
+    EXPECT_EQ(TakeAnswers(), Answers{"0: 02"});
 }
 
 // The question gets a time limit: its own answer if the user is quick, else the countdown's.

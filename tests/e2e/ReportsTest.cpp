@@ -77,9 +77,12 @@ TEST(Reports, ASavedTestIsFoundAndPrintedAfterARestart)
     for (int row = 1; row <= kRows; ++row)
         EXPECT_EQ(out.Count(Format("%d Battery voltage 12.%02d V", row, row)), 1) << row;
 
-    // A print dialog that is left open does not keep the program from ending.
+    // The print dialog is modal to the window that asked for it, though it belongs to a thread of its own.
     history[IDC_HISTORY_PRINT].Click();
-    FilePrinter::AwaitPrintDialog();
+    const RemoteWindow print = FilePrinter::AwaitPrintDialog();
+    EXPECT_FALSE(history[IDCANCEL].IsUsable());
+    print[IDCANCEL].Click();
+    print.AwaitHidden();
     history[IDCANCEL].Click();
     dialog[IDCANCEL].Click();
     kavro.Exit();

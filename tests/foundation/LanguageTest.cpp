@@ -44,7 +44,17 @@ TEST(Language, SwitchesTheCodePageButNeverTheDecimalPoint)
         EXPECT_EQ(ParseDouble("12.5"), 12.5) << language;
         EXPECT_EQ(Format("%.1f", 12.5), "12.5") << language;
         EXPECT_EQ(ToWide(FormatDateText(2024, 3, 9)), language == LANGUAGE_CN ? L"2024年3月9日" : L"3/9/2024");
-        EXPECT_EQ(TextCodePage(), language == LANGUAGE_EN ? GetACP() : GetLangCodePage(language));
+        EXPECT_EQ(TextCodePage(), GetLangCodePage(language));
+    }
+}
+
+// The libraries of each language are written in its code page, such as "°C" in 1252 for English.
+TEST(Language, TakesItsOwnCodePageOnAnyWindows)
+{
+    for (const unsigned system : {1252u, 936u, 950u, 1251u}) {
+        for (const int language : GetLanguageList())
+            EXPECT_EQ(TextCodePageOf(language, system), GetLangCodePage(language)) << language << " on " << system;
+        EXPECT_EQ(TextCodePageOf(9, system), system) << "an unknown language takes the system's";
     }
 }
 

@@ -84,30 +84,38 @@ TEST_F(DtcLookup, AMovieBelongsToItsOwnCodeAndFolder)
     EXPECT_EQ(FindLibraryMovie(library, "..\\outside"), L"");
 }
 
-TEST_F(DtcLookup, CopiesTakeTurnsAndAFailedOneShowsNothing)
+// What shows the copy keeps it: a movie control may read the file after it was told to load it.
+TEST_F(DtcLookup, CopiesTakeTurnsAndLastAsLongAsTheyAreKept)
 {
-    MovieCopy copies;
-    std::wstring names;
-    const auto show = [&] {
-        return copies.Show(library + L"6010-P012.swf", [&](const Path& copy) { names += GetFileNamePart(copy); });
-    };
-    EXPECT_TRUE(show() && show());
+    const Path movie = library + L"6010-P012.swf";
+    MovieCopy copies, others;
+    TemporaryFile shown = copies.Make(movie);
+    TemporaryFile next = copies.Make(library + L"6010-P0123.swf");
+    EXPECT_EQ(GetFileNamePart(shown.GetPath()) + GetFileNamePart(next.GetPath()), L"~_dtem~_tem");
+    EXPECT_EQ(ReadWholeFile(shown.GetPath()), "6010-P012");
+
+    shown = std::move(next);
+    EXPECT_FALSE(IsFile(TempFolder() + L"~_dtem"));
+    EXPECT_EQ(ReadWholeFile(TempFolder() + L"~_tem"), "6010-P0123");
+    shown = others.Make(library + L"6010-P0123.swf");
+    shown = copies.Make(movie); // the name of the file shown, which it now holds
+    EXPECT_EQ(ReadWholeFile(TempFolder() + L"~_dtem"), "6010-P012");
+    shown.Reset();
     EXPECT_FALSE(FileExists(TempFolder() + L"~_*"));
 
-    MakeFolders(TempFolder() + L"~_dtem");
-    EXPECT_FALSE(show());
-    RemoveTree(TempFolder() + L"~_dtem");
-    EXPECT_EQ(names, L"~_dtem~_tem");
+    MakeFolders(TempFolder() + L"~_tem");
+    EXPECT_FALSE(copies.Make(movie));
+    RemoveTree(TempFolder() + L"~_tem");
+    EXPECT_FALSE(copies.Make(library + L"missing.swf"));
 
     // A temporary folder too long for a path counts as none: the program's own is taken.
-    Path shown;
     std::wstring tmp(32767, L'\0');
     tmp.resize(GetEnvironmentVariableW(L"TMP", tmp.data(), static_cast<DWORD>(tmp.size())));
     SetEnvironmentVariableW(L"TMP", std::wstring(MAX_PATH + 10, L'x').c_str());
     MakeFolders(installation / L"temp");
-    EXPECT_TRUE(copies.Show(library + L"6010-P012.swf", [&](const Path& copy) { shown = copy; }));
+    shown = copies.Make(movie);
     SetEnvironmentVariableW(L"TMP", tmp.empty() ? nullptr : tmp.c_str());
-    EXPECT_TRUE(EqualsNoCase(shown, installation / L"temp\\~_tem")) << ToText(shown);
+    EXPECT_TRUE(EqualsNoCase(shown.GetPath(), installation / L"temp\\~_dtem")) << ToText(shown.GetPath());
 }
 
 TEST_F(DtcLookup, TheDialogPlaysTheChoiceDeciphered)
@@ -117,6 +125,7 @@ TEST_F(DtcLookup, TheDialogPlaysTheChoiceDeciphered)
     Later([&] {
         ExpectPictureAtTheEdges(lookup);
         Choose(lookup, IDC_LOOKUP_CODE, 1);
+        EXPECT_TRUE(IsFile(player.LastMovieFile())) << "the copy stays while it is shown";
         lookup.GetDlgItem(IDC_LOOKUP_CODE).SendMessage(CB_SHOWDROPDOWN, TRUE);
         Screenshot("lookup");
         lookup.GetDlgItem(IDC_LOOKUP_CODE).SendMessage(CB_SHOWDROPDOWN, FALSE);
@@ -125,22 +134,26 @@ TEST_F(DtcLookup, TheDialogPlaysTheChoiceDeciphered)
         Later([&] { reported = CWindow(FindWindowW(nullptr, L"Message")).PostMessage(WM_COMMAND, IDOK); });
         Choose(lookup, IDC_LOOKUP_CATEGORY, 1);
         EXPECT_TRUE(reported);
+        EXPECT_FALSE(IsFile(player.LastMovieFile())) << "and goes with it";
         lookup.Close();
     });
     lookup.DoModal();
 
-    CDlgDtcLookup connectors(nullptr, brand, "Quentara");
-    connectors.SetConnectorMode();
-    Later([&] {
-        Choose(connectors, IDC_LOOKUP_CODE, 1);
-        connectors.Resize({640, 480});
-        ExpectPictureAtTheEdges(connectors);
-        EXPECT_EQ(connectors.GetDlgItem(1050).GetWindowRect(),
-                  connectors.GetDlgItem(IDC_LOOKUP_PICTURE).GetWindowRect());
-        Screenshot("connectors");
-        connectors.Close();
-    });
-    connectors.DoModal();
+    {
+        CDlgDtcLookup connectors(nullptr, brand, "Quentara");
+        connectors.SetConnectorMode();
+        Later([&] {
+            Choose(connectors, IDC_LOOKUP_CODE, 1);
+            connectors.Resize({640, 480});
+            ExpectPictureAtTheEdges(connectors);
+            EXPECT_EQ(connectors.GetDlgItem(1050).GetWindowRect(),
+                      connectors.GetDlgItem(IDC_LOOKUP_PICTURE).GetWindowRect());
+            Screenshot("connectors");
+            connectors.Close();
+        });
+        connectors.DoModal();
+    }
+    EXPECT_FALSE(FileExists(TempFolder() + L"~_*")) << "nor does the dialog leave one behind";
     EXPECT_EQ(player.Movies(), (Texts{"6010-P012", "6010-P0123_EN", "0000-0001", "0000-0002"}));
 }
 

@@ -1,6 +1,8 @@
 // Saving and printing from the diagnosis pages.
 #include "platform/Worker.h"
 #include "records/reports/PrintThreads.h"
+#include "records/reports/ReportPrinter.h"
+#include "records/reports/TestReport.h"
 #include "records/vehicles/CurrentVin.h"
 #include "records/vehicles/VehicleDatabase.h"
 #include "records/vehicles/VehicleRecordFile.h"
@@ -114,6 +116,45 @@ TEST_F(PageReports, TheReportShowsThePageAtTheClickAndTheVehicleEnteredSince)
     const Printout out = Accept("live-report");
     for (const char* text : {"VIN CD2 Owner Bo", "1 P0562", "1 Battery 12.5 V", "Test device: KAVRO"})
         EXPECT_EQ(out.Count(text), 1) << text;
+}
+
+TEST_F(PageReports, AJobOfGivenLinesPrintsThemAsTheyAreAndNoVehicle)
+{
+    SendValues();
+    const TestHeader lines{"Bench 7", "Rev. B", "City 125", "SN 0042", "Engine / Idle", "Monday"};
+    const ReportPrintJob job = MakePrintJob(Values(), Codes(), lines);
+    EXPECT_EQ(job.m_strVin, "");
+    EXPECT_EQ(job.m_vehicle, VehicleData());
+
+    CReportPrinter printer(FilePrinter::Open());
+    ASSERT_TRUE(PrintTestReport(printer, job));
+    const Printout out = tray.Take("given-lines");
+    for (const char* text :
+         {"Bench 7\nRev. B\nCity 125\nSN 0042\nEngine / Idle\nMonday\n", "1 P0562", "1 Battery 12.5 V"})
+        EXPECT_EQ(out.Count(text), 1) << text << " in " << testing::PrintToString(out.pages);
+    for (const char* text : {"Test device", "KAVRO\nV22.0", "AB1", "Ada"})
+        EXPECT_EQ(out.Count(text), 0) << text;
+}
+
+// It is on a thread of its own, but cannot fall behind the window that asked or leave that one to be used meanwhile.
+TEST_F(PageReports, ThePrintDialogIsModalToTheWindowThatAsked)
+{
+    SendValues();
+    ClickRow(Values(), 0, LVIR_ICON);
+    const std::tuple<std::function<void()>, const CWindow*, const char*> askers[] = {
+        {[this] { Click(IDC_MAIN_MENU2); }, window.get(), "print-over-main"},
+        {[this] { Graph().PrintDrawnRows(); }, &Graph(), "print-over-graph"},
+    };
+    for (const auto& [ask, asker, shot] : askers) {
+        ask();
+        const RemoteWindow dialog = FilePrinter::AwaitPrintDialog();
+        Screenshot(shot);
+        EXPECT_EQ(GetWindow(dialog.Handle(), GW_OWNER), asker->Handle());
+        EXPECT_FALSE(asker->IsWindowEnabled());
+        dialog[IDCANCEL].Click();
+        dialog.AwaitHidden();
+        EXPECT_TRUE(Eventually([&] { return asker->IsWindowEnabled(); }));
+    }
 }
 
 TEST_F(PageReports, ThePrintThreadsEndWithTheProgramWhileTheyAsk)

@@ -27,6 +27,7 @@
 #include "ui/textwindow/DlgShowTextInfo.h"
 
 #include <algorithm>
+#include <numeric>
 
 using namespace std::literals;
 
@@ -201,6 +202,40 @@ TEST_F(Record, PlaysBackAsGraphs)
     Press(play, IDC_PLAY_GRAPH_LEFT);
     const float first = play.GetShownSamples(play.GetChannels().at(1)).at(0);
     EXPECT_TRUE(first == 1010 || first == 1100) << first;
+}
+
+// Each step halves or doubles the samples across a plot, from one a pixel up to no more than the record has.
+TEST_F(Record, ZoomsInDownToASampleAPixelAndOutUpToTheWholeRecord)
+{
+    WriteRecord(1);
+    CDlgDsPlayGraph& play = *window->m_pPlayGraphDlg;
+    play.m_szFolder = RecordSlotFolder(1);
+    g_pDoc->m_anPlayItems = {0};
+    std::vector<float> ramp(1000);
+    std::iota(ramp.begin(), ramp.end(), 0.f);
+    const CRunRecordFile row = CRunRecordFile::Row(play.m_szFolder, 0);
+    ASSERT_TRUE(row.WriteHeader({"Ramp", "", 1, 0}) && row.AppendData(EncodeSamples(ramp)));
+    ASSERT_TRUE(play.LoadRecord());
+    play.SetVisible(true);
+
+    const std::pair<int, float> steps[] = {
+        {ID_PLAY_GRAPH_ZOOM_IN, 500},  {ID_PLAY_GRAPH_ZOOM_IN, 250},  {ID_PLAY_GRAPH_ZOOM_IN, 190},
+        {ID_PLAY_GRAPH_ZOOM_IN, 190},  {ID_PLAY_GRAPH_ZOOM_OUT, 380}, {ID_PLAY_GRAPH_ZOOM_OUT, 760},
+        {ID_PLAY_GRAPH_ZOOM_OUT, 760}, {ID_PLAY_GRAPH_ZOOM_IN, 380},
+    };
+    for (const auto& [command, across] : steps) {
+        Press(play, command);
+        const std::vector<float> shown = play.GetShownSamples(play.GetChannels().at(0));
+        EXPECT_EQ(shown.size(), across) << command;
+        EXPECT_EQ(shown.back(), across - 1) << command;
+    }
+
+    // A step to later samples keeps the zoom.
+    Press(play, IDC_PLAY_GRAPH_LEFT);
+    const std::vector<float> shown = play.GetShownSamples(play.GetChannels().at(0));
+    EXPECT_TRUE(shown.front() == 1 || shown.front() == 10) << shown.front();
+    EXPECT_EQ(shown.size(), 380u);
+    Screenshot("play-graph-zoomed");
 }
 
 TEST_F(Record, PrintsTheGraphsThatAreShown)

@@ -130,6 +130,20 @@ TEST_F(ActiveTestPage, AnOpenGraphOutlastsAMessageOnlyForTheSameRows)
     EXPECT_EQ(g_pDoc->m_pDsItems[1].N, "Road");
 }
 
+TEST_F(ActiveTestPage, TheGraphOfAMinimizedWindowGoesOn)
+{
+    Send(1);
+    ClickRow(Values(), 1, LVIR_ICON);
+    Minimize(true);
+    Send(1);
+    Request(SPT_NOT_USED);
+    Send(1);
+    Minimize(false);
+    EXPECT_TRUE(Graph().IsWindowVisible());
+    EXPECT_EQ(Graph().GetDrawnRows(), std::vector{1});
+    EXPECT_EQ(g_pDoc->m_pDsItems[1].Queue.GetCount(), 2u);
+}
+
 } // namespace
 
 TEST_F(ActiveTestPage, ItsTooltipsGoWithThePage)

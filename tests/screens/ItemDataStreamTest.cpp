@@ -152,10 +152,19 @@ TEST_F(DataStreamPage, ClicksAlternateBetweenRangeAndMovie)
     ClickRow(Values(), 1);
     EXPECT_EQ(movies.Movies(), Texts{"fan_EN"});
 
+    // The pane keeps the copy that it shows until it is hidden, here with the page, or the program ends.
     ClickRow(Values(), 0);
     ClickRow(Values(), 0);
+    EXPECT_TRUE(IsFile(movies.LastMovieFile()));
     Click(IDC_MAIN_MENU10);
     EXPECT_FALSE(IsMovieShown());
+    EXPECT_FALSE(IsFile(movies.LastMovieFile()));
+
+    ClickRow(Values(), 0);
+    ClickRow(Values(), 0);
+    EXPECT_TRUE(IsMovieShown());
+    Close();
+    EXPECT_FALSE(IsFile(movies.LastMovieFile()));
 }
 
 TEST_F(DataStreamPage, ALaterSelectionPageDoesNotTouchItsRows)

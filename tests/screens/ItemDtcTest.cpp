@@ -46,14 +46,20 @@ TEST_F(TroubleCodePage, AClickShowsOnlyTheCodesOwnMovie)
     WriteLibrary(L"TCODE", {{0x60100001, "\\..\\..\\outside"}});
     Send({0x60100123, 0x60100124, 0x60100001});
 
+    // The pane keeps the copy that it shows, which a movie control may read later, until it shows another or none.
     ClickRow(Codes(), 0);
     EXPECT_TRUE(IsMovieShown());
+    const Path first = movies.LastMovieFile();
+    ClickRow(Codes(), 0);
+    EXPECT_FALSE(IsFile(first));
+    EXPECT_TRUE(IsFile(movies.LastMovieFile()));
     ClickRow(Codes(), 1);
     EXPECT_FALSE(IsMovieShown());
+    EXPECT_FALSE(IsFile(movies.LastMovieFile()));
     ClickRow(Codes(), 2);
     RequestMenu({1, 2});
     ClickRow(Codes(), 0);
-    EXPECT_EQ(movies.Movies(), Texts(2, "6010-P0123"));
+    EXPECT_EQ(movies.Movies(), Texts(3, "6010-P0123"));
 }
 
 TEST_F(TroubleCodePage, HasHelpThatNoButtonOffers)

@@ -123,6 +123,12 @@ std::vector<std::string> MainWindowTest::TakeAnswers()
     return texts;
 }
 
+void MainWindowTest::Minimize(bool minimized) const
+{
+    window->ShowWindow(minimized ? SW_MINIMIZE : SW_RESTORE);
+    ShowOwnedPopups(window->Handle(), !minimized); // which Wine leaves out
+}
+
 void MainWindowTest::Click(int id) const
 {
     const CWindow button = Control(id);

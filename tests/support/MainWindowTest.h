@@ -30,6 +30,8 @@ protected:
     std::vector<std::string> TakeAnswers();
 
     CWindow Control(int id) const { return window->GetDlgItem(id); }
+    // As Windows does it, which also hides the windows that the main window owns and shows them again after.
+    void Minimize(bool minimized) const;
     // As the user would: nothing happens on a button that is hidden or disabled.
     void Click(int id) const;
     // Presses IDOK or IDCANCEL in each of the next modal dialogs.

@@ -1,9 +1,12 @@
 #include "tests/support/MovieStandIn.h"
 
 #include "platform/Text.h"
+#include "platform/Unicode.h"
 #include "tools/movie/Record.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 namespace {
 
@@ -39,6 +42,15 @@ std::vector<std::string> MovieStandIn::Movies() const
     while (const auto movie = ReadWholeFile(movie_record::MovieFile(m_record.Folder(), movies.size())))
         movies.push_back(*movie);
     return movies;
+}
+
+Path MovieStandIn::LastMovieFile() const
+{
+    constexpr std::string_view kMovie = "Movie=";
+    const std::vector<std::string> calls = Calls();
+    const auto last =
+        std::find_if(calls.rbegin(), calls.rend(), [&](const std::string& call) { return call.starts_with(kMovie); });
+    return last == calls.rend() ? Path() : ToWide(last->substr(kMovie.size()), CP_UTF8);
 }
 
 void MovieStandIn::Forget() const

@@ -14,6 +14,8 @@ public:
     std::vector<std::string> Calls() const;
     // What each movie file held when it was loaded; empty for one that was not there.
     std::vector<std::string> Movies() const;
+    // The file that it was last told to load, which a real control may still be reading; empty for none.
+    Path LastMovieFile() const;
     void Forget() const;
 
 private:

@@ -128,6 +128,8 @@ bool CVelmiraDlg::ShowFlash(const Path& movie, bool show, int frame, int owner)
     } else if (owner != 0 && owner != 1 && owner != m_nFlashOwner) {
         return false;
     }
+    if (!show || !EqualsNoCase(movie, m_flashCopy.GetPath()))
+        m_flashCopy.Reset();
     if (!m_flashPane.HasWindow())
         return true;
 
@@ -136,6 +138,13 @@ bool CVelmiraDlg::ShowFlash(const Path& movie, bool show, int frame, int owner)
     if (show)
         m_editInfo.SetVisible(false);
     return true;
+}
+
+bool CVelmiraDlg::ShowFlashCopy(TemporaryFile movie, int frame, int owner)
+{
+    const bool shown = ShowFlash(movie.GetPath(), true, frame, owner);
+    m_flashCopy = std::move(movie);
+    return shown;
 }
 
 void CVelmiraDlg::CreateBanner()

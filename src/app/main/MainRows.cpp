@@ -36,11 +36,12 @@ void CVelmiraDlg::StoreDataForDrawGraph(bool newPage)
     StoreRows(ParseStreamFrame(ShareMemPayload()), newPage);
 }
 
-// An open graph goes on across the messages that interrupt a test, as long as the rows are the same ones.
+// An open graph goes on across the messages that interrupt a test, as long as the rows are the same ones, and
+// while the main window is minimized.
 void CVelmiraDlg::StoreActiveTestData(bool newPage)
 {
     const StreamFrame frame = ParseActiveTestRequest(ShareMemPacket()).rows;
-    StoreRows(frame, newPage && !(m_pDsGraphDlg->IsWindowVisible() && HasSameIds(g_pDoc->m_pDsItems, frame)));
+    StoreRows(frame, newPage && !(m_pDsGraphDlg->IsOpen() && HasSameIds(g_pDoc->m_pDsItems, frame)));
 }
 
 void CVelmiraDlg::StoreRows(const StreamFrame& frame, bool newPage)
@@ -51,6 +52,6 @@ void CVelmiraDlg::StoreRows(const StreamFrame& frame, bool newPage)
         StoreFrame(g_pDoc->m_pDsItems, frame);
         m_pRecorder->AddFrame(g_pDoc->m_pDsItems, frame);
     }
-    if (m_pDsGraphDlg->IsWindowVisible())
+    if (m_pDsGraphDlg->IsOpen())
         m_pDsGraphDlg->RefreshGraph(false);
 }

@@ -70,6 +70,7 @@ public:
     void ClearMeters();
     // Over the main list. Only the owner that showed the pane, or the owners 0 and 1, may hide it.
     bool ShowFlash(const Path& movie, bool show, int frame, int owner);
+    bool ShowFlashCopy(TemporaryFile movie, int frame, int owner); // which the pane keeps while it shows it
 
     // MainCaptions.cpp
     bool LoadCaptions(const Path& library = {});
@@ -240,6 +241,7 @@ private:
     CLabelStatic m_stMaster, m_stPath, m_stTitle, m_stFuncSel, m_stDtcTitle;
     std::array<Meter, 2> m_meters;
     CVehicleTree m_treeVehicle;
+    TemporaryFile m_flashCopy; // what the pane shows, when it is a copy; it goes after the pane
     CShockwaveFlash m_flashPane, m_flashBanner;
     CWnd m_statusBar;
 

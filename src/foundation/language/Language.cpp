@@ -23,9 +23,7 @@ void ApplyLangLocale(int id)
     for (const int category : {LC_COLLATE, LC_CTYPE, LC_MONETARY, LC_TIME})
         std::setlocale(category, GetLangLocaleName(id));
 
-    // English captions fit any code page, so the workshop keeps its own script for what it types.
-    const unsigned codePage = GetLangCodePage(id);
-    SetTextCodePage(id == LANGUAGE_EN || codePage == 0 ? GetACP() : codePage);
+    SetTextCodePage(TextCodePageOf(id, GetACP()));
 }
 
 void SetTextLibPaths(const Path& folder, int id)
@@ -89,6 +87,13 @@ bool LoadLanguageSetting(const Path& profile, const Path& folder, unsigned flags
 {
     const int stored = ReadLanguageSetting(profile);
     return SetLanguage(profile, folder, stored < 0 ? GetDefLanguage() : stored, flags);
+}
+
+// English too: its libraries hold "°C" in 1252, which a Chinese Windows would read as another character.
+unsigned TextCodePageOf(int id, unsigned systemCodePage)
+{
+    const unsigned codePage = GetLangCodePage(id);
+    return codePage == 0 ? systemCodePage : codePage;
 }
 
 Path ComposeLangPath(const Path& folder, const Path& name, const Path& extension, int id, unsigned flags)

@@ -30,6 +30,9 @@ enum LangFlags : unsigned
 bool SetLanguage(const Path& profile, const Path& folder, int id, unsigned flags = 0);
 bool LoadLanguageSetting(const Path& profile, const Path& folder, unsigned flags);
 
+// The code page of the language's texts, whatever the system's is; the system's for an id that is not in the table.
+unsigned TextCodePageOf(int id, unsigned systemCodePage);
+
 // folder + name + "_" + suffix + extension, as in "C:\P\Config\Skin_RU.DAT".
 Path ComposeLangPath(const Path& folder, const Path& name, const Path& extension, int id, unsigned flags = 0);
 bool LibFileExists(const Path& path);

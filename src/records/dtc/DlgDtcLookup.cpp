@@ -163,9 +163,12 @@ void CDlgDtcLookup::OnOK()
     const int selected = m_cbCode.GetCurSel();
     if (selected < 0 || selected >= std::ssize(m_keys))
         return;
-    const Path movie = FindDtcMovie(DtcLibraryFolder(m_brandFolder), SelectedCategory(), m_keys[selected]);
-    if (!g_movieCopy.Show(movie, [this](const Path& copy) { ShowFlash(copy); }))
-        ReportNoMovie();
+    TemporaryFile copy =
+        g_movieCopy.Make(FindDtcMovie(DtcLibraryFolder(m_brandFolder), SelectedCategory(), m_keys[selected]));
+    if (!copy)
+        return ReportNoMovie();
+    ShowFlash(copy.GetPath());
+    m_movieCopy = std::move(copy);
 }
 
 void CDlgDtcLookup::OnListDblClk()
@@ -184,6 +187,8 @@ void CDlgDtcLookup::OnListDblClk()
 void CDlgDtcLookup::ShowFlash(const Path& movie)
 {
     PlayFlashMovie(m_flash, *this, movie, m_lblPicture.GetRectInParent());
+    if (!EqualsNoCase(movie, m_movieCopy.GetPath()))
+        m_movieCopy.Reset();
     m_lblPicture.SetVisible(!m_flash.HasWindow());
     m_flash.SetVisible(true);
     m_flash.SetScaleMode(CShockwaveFlash::kExactFit);
@@ -194,6 +199,7 @@ void CDlgDtcLookup::ReportNoMovie()
 {
     // The last movie must not pass for that of the new choice.
     m_flash.SetVisible(false);
+    m_movieCopy.Reset();
     m_lblPicture.SetVisible(true);
     MessageBoxById(this, m_bConnectorMode ? IDT_NO_CONNECTOR_PICTURE : IDT_NO_HELP_MOVIE);
 }

@@ -45,5 +45,6 @@ private:
     CLabelStatic m_lblCategory, m_lblCode, m_lblPicture;
     CButtonEx m_btnCancel;
     CListCtrl m_listFiles;
+    TemporaryFile m_movieCopy; // what m_flash shows, when it is a copy; it goes after the control
     CShockwaveFlash m_flash;
 };

@@ -3,15 +3,14 @@
 #include "foundation/cipher/FileCipher.h"
 #include "foundation/paths/ProgramPaths.h"
 
-bool MovieCopy::Show(const Path& movie, const std::function<void(const Path&)>& load)
+TemporaryFile MovieCopy::Make(const Path& movie)
 {
     if (!IsFile(movie))
-        return false;
-    const Path copy = SystemTempFolder().value_or(ProgramPath(L"temp\\")) +
-                      (std::exchange(m_secondName, !m_secondName) ? L"~_tem" : L"~_dtem");
-    const bool made = CopyWholeFile(movie, copy) && DecipherFile(copy);
-    if (made)
-        load(copy);
-    RemoveFile(copy);
-    return made;
+        return {};
+    Path name = SystemTempFolder().value_or(ProgramPath(L"temp\\")) +
+                (std::exchange(m_secondName, !m_secondName) ? L"~_tem" : L"~_dtem");
+    if (!CopyWholeFile(movie, name))
+        return {}; // what is there under that name may be the copy that a pane is showing
+    TemporaryFile copy(std::move(name));
+    return DecipherFile(copy.GetPath()) ? std::move(copy) : TemporaryFile();
 }

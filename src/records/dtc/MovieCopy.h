@@ -4,15 +4,14 @@
 
 #include "platform/File.h"
 
-#include <functional>
-
 // Whoever shows movies keeps one. It takes turns between two names, because a movie control does not load the
 // same name twice in a row.
 class MovieCopy
 {
 public:
-    // The copy exists while "load" runs. False, and nothing is loaded, when it cannot be made.
-    bool Show(const Path& movie, const std::function<void(const Path& copy)>& load);
+    // Nothing when the movie is missing or cannot be copied and deciphered. A movie control may read the file
+    // after it was told to load it, so the pane that shows the copy keeps it until it shows another or closes.
+    TemporaryFile Make(const Path& movie);
 
 private:
     bool m_secondName = false;

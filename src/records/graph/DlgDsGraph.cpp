@@ -81,6 +81,15 @@ void CDlgDsGraph::LoadCaptions()
     m_btnExit.SetText(LoadText(IDT_BACK));
 }
 
+LRESULT CDlgDsGraph::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    const LRESULT result = CResizingDialog::WindowProc(message, wParam, lParam);
+    // Afterwards, since the system hides the window in between with a message of its own.
+    if (message == WM_SHOWWINDOW)
+        m_bHiddenWithOwner = !wParam && lParam == SW_PARENTCLOSING && !IsWindowVisible();
+    return result;
+}
+
 void CDlgDsGraph::OnShowWindow(bool shown)
 {
     if (shown)
@@ -142,7 +151,7 @@ void CDlgDsGraph::PrintDrawnRows() const
         for (std::size_t i = 0; i < row.Queue.GetCount(); ++i)
             graph.samples.push_back(*row.Queue.GetAt(i));
     }
-    StartGraphPrintout(std::move(graphs));
+    StartGraphPrintout(std::move(graphs), *this);
 }
 
 // Around the drawing area only, which would flicker.

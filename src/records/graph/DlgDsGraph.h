@@ -11,6 +11,9 @@ class CDlgDsGraph : public CResizingDialog
 public:
     explicit CDlgDsGraph(const CWindow* parent = nullptr);
 
+    // Shown, or hidden by Windows only along with a minimized main window, which shows it again.
+    bool IsOpen() const { return IsWindowVisible() || m_bHiddenWithOwner; }
+
     // After a frame only the drawing area is repainted; "whole" is for a change of the chosen rows.
     void RefreshGraph(bool whole);
     // The rows that the current page shows, as indexes into the document's.
@@ -26,6 +29,7 @@ protected:
     void DoDataExchange() override;
     bool OnInitDialog() override;
     void OnOK() override {}
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
     void OnShowWindow(bool shown) override;
     void OnSize(UINT type, CSize client) override;
     bool OnEraseBkgnd(CDC& dc) override;
@@ -50,4 +54,5 @@ private:
     std::array<CRect, kGraphsPerPage> m_rcPlot;
     int m_nFirstRow = 0;
     bool m_bModeOne = false;
+    bool m_bHiddenWithOwner = false;
 };

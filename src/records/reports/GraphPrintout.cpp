@@ -3,10 +3,10 @@
 #include "records/reports/PrintThreads.h"
 #include "records/reports/ReportPages.h"
 
-void StartGraphPrintout(std::vector<PrintedGraph> graphs)
+void StartGraphPrintout(std::vector<PrintedGraph> graphs, const CWindow& asker)
 {
-    StartPrintThread([graphs = std::move(graphs)] {
-        if (CReportPrinter printer; printer.IsReady())
+    StartPrintThread(asker, [graphs = std::move(graphs)](const CWindow& owner) {
+        if (CReportPrinter printer(owner); printer.IsReady())
             PrintGraphs(printer, graphs);
     });
 }

@@ -5,6 +5,7 @@
 #include <vector>
 
 class CReportPrinter;
+class CWindow;
 
 struct PrintedGraph
 {
@@ -13,5 +14,5 @@ struct PrintedGraph
     std::vector<float> samples; // the oldest first
 };
 
-void StartGraphPrintout(std::vector<PrintedGraph> graphs);
+void StartGraphPrintout(std::vector<PrintedGraph> graphs, const CWindow& asker);
 bool PrintGraphs(CReportPrinter& printer, const std::vector<PrintedGraph>& graphs); // false unless all were printed

@@ -25,10 +25,10 @@ ReportLines IntroductionWithForm()
     return lines;
 }
 
-void StartListPrintout(ListPrintout printout)
+void StartListPrintout(ListPrintout printout, const CWindow& asker)
 {
-    StartPrintThread([printout = std::move(printout)] {
-        if (CReportPrinter printer; printer.IsReady())
+    StartPrintThread(asker, [printout = std::move(printout)](const CWindow& owner) {
+        if (CReportPrinter printer(owner); printer.IsReady())
             PrintListPrintout(printer, printout);
     });
 }

@@ -15,5 +15,5 @@ struct ListPrintout
 // The device and the system under test, and a form for the vehicle that is filled in by hand.
 ReportLines IntroductionWithForm();
 
-void StartListPrintout(ListPrintout printout);
+void StartListPrintout(ListPrintout printout, const CWindow& asker);
 bool PrintListPrintout(CReportPrinter& printer, const ListPrintout& printout); // false unless all was printed

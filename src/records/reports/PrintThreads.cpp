@@ -18,14 +18,14 @@ std::list<Worker> TakeThreads()
 
 } // namespace
 
-void StartPrintThread(std::function<void()> work)
+void StartPrintThread(const CWindow& asker, std::function<void(const CWindow& asker)> work)
 {
     const std::lock_guard lock(g_threadsMutex);
     g_threads.remove_if([](const Worker& thread) { return !thread.IsRunning(); });
     g_threads.emplace_back().Start(
-        [work = std::move(work)](const std::stop_token& stop) {
+        [asker, work = std::move(work)](const std::stop_token& stop) {
             const QuitOnStop quit(stop);
-            work();
+            work(asker);
         },
         THREAD_PRIORITY_IDLE);
 }

@@ -17,9 +17,9 @@ constexpr UINT kRowFormat = DT_WORDBREAK | DT_NOPREFIX;
 
 constexpr int kDefaultColumns = 4;
 
-PrinterHandle AskForPrinter()
+PrinterHandle AskForPrinter(const CWindow& owner)
 {
-    std::optional<PrinterHandle> printer = ChoosePrinter();
+    std::optional<PrinterHandle> printer = ChoosePrinter(owner);
     if (printer && !*printer)
         SystemMessageBox(nullptr, "Not found printer.", kDeviceName, MB_ICONERROR);
     return printer ? std::move(*printer) : PrinterHandle();
@@ -37,7 +37,7 @@ CFont MakeFont(std::wstring_view face, int height, int weight)
 
 } // namespace
 
-CReportPrinter::CReportPrinter() : CReportPrinter(AskForPrinter()) {}
+CReportPrinter::CReportPrinter(const CWindow& owner) : CReportPrinter(AskForPrinter(owner)) {}
 
 CReportPrinter::CReportPrinter(PrinterHandle printer) : m_dc(std::move(printer))
 {

@@ -12,7 +12,7 @@ class CReportPrinter
 public:
     using Cells = std::vector<std::string>; // missing ones are empty
 
-    CReportPrinter(); // lets the user choose the printer
+    explicit CReportPrinter(const CWindow& owner); // lets the user choose the printer, in a dialog that it owns
     explicit CReportPrinter(PrinterHandle printer);
     virtual ~CReportPrinter() = default;
 

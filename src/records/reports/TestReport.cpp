@@ -74,18 +74,18 @@ void DataStreamOut(CReportPrinter& printer, ReportPages& pages, const ReportPrin
 
 } // namespace
 
-void StartTestReport(ReportPrintJob job)
+void StartTestReport(ReportPrintJob job, const CWindow& asker)
 {
-    StartPrintThread([job = std::move(job)] { PrintReportThread(job); });
+    StartPrintThread(asker, [job = std::move(job)](const CWindow& owner) { PrintReportThread(job, owner); });
 }
 
-bool PrintReportThread(ReportPrintJob job)
+bool PrintReportThread(ReportPrintJob job, const CWindow& asker)
 {
     if (!EnsureCurrentVin())
         return false;
     if (job.m_strVin.empty())
         SetJobVehicle(job, GetCurrentVin());
-    CReportPrinter printer;
+    CReportPrinter printer(asker);
     return printer.IsReady() && PrintTestReport(printer, job);
 }
 

@@ -5,8 +5,10 @@
 
 class CReportPrinter;
 
-void StartTestReport(ReportPrintJob job);
+class CWindow;
+
+void StartTestReport(ReportPrintJob job, const CWindow& asker);
 
 // Asks for the vehicle when none is current, then for the printer. False unless the whole report was printed.
-bool PrintReportThread(ReportPrintJob job);
+bool PrintReportThread(ReportPrintJob job, const CWindow& asker);
 bool PrintTestReport(CReportPrinter& printer, const ReportPrintJob& job);

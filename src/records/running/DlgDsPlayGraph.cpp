@@ -108,7 +108,7 @@ void CDlgDsPlayGraph::PrintGraphPage() const
     std::vector<PrintedGraph> graphs;
     for (const PlayChannel& channel : GetPageChannels())
         graphs.push_back({channel.name, channel.unit, GetShownSamples(channel)});
-    StartGraphPrintout(std::move(graphs));
+    StartGraphPrintout(std::move(graphs), *this);
 }
 
 CRect CDlgDsPlayGraph::GetPlotRect(int graph) const

@@ -116,5 +116,5 @@ bool CDlgVehicleHistory::HasRows() const
 void CDlgVehicleHistory::OnPrint()
 {
     if (HasRows())
-        StartTestReport(MakeRecordPrintJob(m_listTestDs, m_listTestDtc, m_strVin, m_strSection));
+        StartTestReport(MakeRecordPrintJob(m_listTestDs, m_listTestDtc, m_strVin, m_strSection), *this);
 }

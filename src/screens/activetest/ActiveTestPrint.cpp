@@ -1,4 +1,5 @@
 // The printout of an active test's values.
+#include "app/main/VelmiraDlg.h"
 #include "records/reports/ListPrintout.h"
 #include "records/reports/ReportSources.h"
 #include "screens/activetest/ItemActiveTest.h"
@@ -14,5 +15,6 @@ void CItemActiveTest::PrintList() const
     StartListPrintout({.fractions = {std::begin(kDataStreamColumns), std::end(kDataStreamColumns)},
                        .list = CopyList(*m_pList),
                        .introduction = introduction,
-                       .heading = {}});
+                       .heading = {}},
+                      *m_pOwner);
 }

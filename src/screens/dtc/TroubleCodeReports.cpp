@@ -1,4 +1,5 @@
 // The trouble-code page: its sheet and its printout.
+#include "app/main/VelmiraDlg.h"
 #include "foundation/library/TextLookup.h"
 #include "records/reports/ListPrintout.h"
 #include "records/reports/ReportSources.h"
@@ -34,5 +35,6 @@ void CItemDtc::PrintDtcList() const
     StartListPrintout(
         {.fractions = m_bHasStatus ? std::vector{.125f, .25f, .5f, .25f} : std::vector{.125f, .25f, .625f},
          .list = CopyCodes(*m_pList),
-         .introduction = IntroductionWithForm()});
+         .introduction = IntroductionWithForm()},
+        *m_pOwner);
 }

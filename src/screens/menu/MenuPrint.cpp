@@ -1,4 +1,5 @@
 // The printout of a menu's list.
+#include "app/main/VelmiraDlg.h"
 #include "records/reports/ListPrintout.h"
 #include "records/reports/ReportSources.h"
 #include "screens/menu/ItemMenu.h"
@@ -9,5 +10,6 @@ void CItemMenu::PrintMenu() const
     StartListPrintout({.fractions = {1.f / 12, 11.f / 12},
                        .list = {.captions = {m_szTitle}, .rows = CopyList(*m_pList).rows},
                        .introduction = IntroductionWithForm(),
-                       .pageNumbers = PageNumbers::Spaced});
+                       .pageNumbers = PageNumbers::Spaced},
+                      *m_pOwner);
 }

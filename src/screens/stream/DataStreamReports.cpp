@@ -51,12 +51,13 @@ void CItemDataStream::OnSave() const
 
 void CItemDataStream::PrintReport() const
 {
-    StartTestReport(MakeLivePrintJob(*m_pList, m_pOwner->GetDtcList(), GetCurrentVin()));
+    StartTestReport(MakeLivePrintJob(*m_pList, m_pOwner->GetDtcList(), GetCurrentVin()), *m_pOwner);
 }
 
 void CItemDataStream::PrintDataStreamList() const
 {
     StartListPrintout({.fractions = {std::begin(kDataStreamColumns), std::end(kDataStreamColumns)},
                        .list = CopyList(*m_pList),
-                       .introduction = IntroductionWithForm()});
+                       .introduction = IntroductionWithForm()},
+                      *m_pOwner);
 }
