@@ -3,6 +3,7 @@
 #include "foundation/library/TextLookup.h"
 #include "foundation/paths/Paths.h"
 #include "foundation/paths/ProgramPaths.h"
+#include "platform/ReadingOrder.h"
 #include "platform/Unicode.h"
 
 #include <atomic>
@@ -26,6 +27,7 @@ void ApplyLangLocale(int id)
     // English captions fit any code page, so the workshop keeps its own script for what it types.
     const unsigned codePage = GetLangCodePage(id);
     SetTextCodePage(id == LANGUAGE_EN || codePage == 0 ? GetACP() : codePage);
+    SetTextReadsRightToLeft(id == LANGUAGE_AR);
 }
 
 void SetTextLibPaths(const Path& folder, int id)
