@@ -1,5 +1,6 @@
 #include "platform/DeviceContext.h"
 
+#include "platform/ReadingOrder.h"
 #include "platform/Unicode.h"
 #include "platform/Window.h"
 
@@ -16,7 +17,7 @@ int CDC::DrawText(std::string_view text, CRect rect, UINT format)
 
 int CDC::DrawText(std::wstring_view text, CRect rect, UINT format)
 {
-    return ::DrawTextW(m_hDC, text.data(), static_cast<int>(text.size()), &rect, format);
+    return ::DrawTextW(m_hDC, text.data(), static_cast<int>(text.size()), &rect, format | ReadingOrderFormat(text));
 }
 
 CRect CDC::MeasureText(std::string_view text, CRect rect, UINT format)
@@ -26,14 +27,15 @@ CRect CDC::MeasureText(std::string_view text, CRect rect, UINT format)
 
 CRect CDC::MeasureText(std::wstring_view text, CRect rect, UINT format)
 {
-    ::DrawTextW(m_hDC, std::wstring(text).c_str(), -1, &rect, format | DT_CALCRECT);
+    ::DrawTextW(m_hDC, std::wstring(text).c_str(), -1, &rect, format | DT_CALCRECT | ReadingOrderFormat(text));
     return rect;
 }
 
 void CDC::TextOut(CPoint at, std::string_view text)
 {
     const std::wstring wide = ToWide(text);
-    ::TextOutW(m_hDC, at.x, at.y, wide.c_str(), static_cast<int>(wide.size()));
+    ExtTextOutW(m_hDC, at.x, at.y, ReadingOrderOptions(wide), nullptr, wide.c_str(), static_cast<UINT>(wide.size()),
+                nullptr);
 }
 
 CSize CDC::GetTextExtent(std::string_view text) const

@@ -45,6 +45,7 @@ public:
     int SetBkMode(int mode) { return ::SetBkMode(m_hDC, mode); }
     int SetStretchBltMode(int mode) { return ::SetStretchBltMode(m_hDC, mode); }
 
+    // Texts are drawn in the reading order of the language (platform/ReadingOrder.h).
     int DrawText(std::string_view text, CRect rect, UINT format); // the height that was drawn
     int DrawText(std::wstring_view text, CRect rect, UINT format);
     CRect MeasureText(std::string_view text, CRect rect, UINT format); // what DrawText would cover

@@ -1,5 +1,7 @@
 #include "platform/Dialog.h"
 
+#include "platform/ReadingOrder.h"
+
 #include <vector>
 
 namespace {
@@ -75,6 +77,7 @@ INT_PTR CALLBACK CDialog::DialogProc(HWND window, UINT message, WPARAM, LPARAM)
     if (!dialog)
         return FALSE;
 
+    ApplyReadingOrder(window);
     const CPoint placed = dialog->GetWindowRect().TopLeft();
     const bool defaultFocus = dialog->OnInitDialog();
     if (dialog->m_modal && !dialog->IsWindowVisible() && dialog->GetWindowRect().TopLeft() == placed)

@@ -1,6 +1,7 @@
 #include "platform/Wnd.h"
 
 #include "platform/BusyThread.h"
+#include "platform/ReadingOrder.h"
 
 #include <commctrl.h>
 
@@ -163,8 +164,8 @@ bool CWnd::CreateEx(DWORD exStyle, const wchar_t* className, DWORD style, const 
                     int id)
 {
     const bool created = AttachDuring([&] {
-        return CreateWindowExW(exStyle, className ? className : PlainWindowClass(), L"", style, rect.left, rect.top,
-                               rect.Width(), rect.Height(), parent.Handle(),
+        return CreateWindowExW(exStyle | ReadingOrderExStyle(), className ? className : PlainWindowClass(), L"", style,
+                               rect.left, rect.top, rect.Width(), rect.Height(), parent.Handle(),
                                reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), GetModuleHandleW(nullptr), nullptr);
     });
     if (created) {

@@ -1,23 +1,68 @@
 // The sample scooter and its data. The first test is also the tour that scripts/run plays where there is no display.
+// KAVRO_LANGUAGE (a suffix such as FR) has the tour speak that language, so that its screens can be looked at.
+#include "foundation/library/TextLookup.h"
 #include "platform/Text.h"
+#include "platform/Unicode.h"
 #include "res/dialogs/CarType.h"
 #include "res/dialogs/DtcLookup.h"
 #include "res/dialogs/Graph.h"
 #include "res/dialogs/InputBox.h"
 #include "res/dialogs/Main.h"
 #include "res/dialogs/TextWindow.h"
+#include "res/TextIds.h"
 #include "tests/support/KavroDriver.h"
 #include "tests/support/Waiting.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace {
 
 using Texts = std::vector<std::string>;
 
+// A caption of Kavro's own in the current language, as the windows give it.
+std::string Caption(TextId id)
+{
+    return ToText(ToWide(LoadText(id)), CP_UTF8);
+}
+
 class Scooter : public testing::Test
 {
 protected:
+    // The scooter's own texts stay English, so that the same steps serve every language.
+    void SpeakTourLanguage()
+    {
+        const std::string wanted = ToText(EnvironmentValue(L"KAVRO_LANGUAGE"));
+        if (wanted.empty())
+            return;
+        const std::vector<int> languages = GetLanguageList();
+        const auto language =
+            std::ranges::find_if(languages, [&](int id) { return EqualsNoCase(GetLangSuffix(id), wanted); });
+        ASSERT_NE(language, languages.end()) << "there is no language " << wanted;
+        kavro.installation.UseLanguage(*language);
+        if (*language == LANGUAGE_AR)
+            UseFaceWithArabic();
+        if (*language == LANGUAGE_EN)
+            return;
+
+        const Path version = kavro.VersionFolder();
+        const std::wstring suffix = ToWide(GetLangSuffix(*language));
+        for (const FolderEntry& file : FindFiles(version + L"\\*_" + suffix + L".DAT"))
+            RemoveFile(version + L"\\" + file.name);
+        CopyWholeFile(version + L"\\Phrases_EN.txt", version + L"\\Phrases_" + suffix + L".txt");
+    }
+
+    // Through a linked face Wine draws Arabic unjoined and out of order, and ignores its reading order; so in this
+    // run's own prefix the program's faces give way to one that has the letters itself.
+    static void UseFaceWithArabic()
+    {
+        constexpr wchar_t kReplacements[] = L"Software\\Wine\\Fonts\\Replacements";
+        constexpr wchar_t kFace[] = L"DejaVu Sans";
+        for (const wchar_t* face : {L"SimSun", L"宋体", L"Tahoma", L"Arial"})
+            RegSetKeyValueW(HKEY_CURRENT_USER, kReplacements, face, REG_SZ, kFace, sizeof kFace);
+    }
+
     void Look(const char* name) { Screenshot(Format("%02d-%s", ++m_pictures, name)); }
 
     void Accept(const std::string& text, const char* picture = nullptr)
@@ -48,7 +93,7 @@ protected:
 
     void GoBack()
     {
-        kavro.ChooseMenu("Back");
+        kavro.ChooseMenu(Caption(IDT_BACK));
         kavro.MenuButton("Live data");
     }
 
@@ -100,9 +145,9 @@ protected:
         GoBack();
 
         kavro.ChooseMenu("Choose values");
-        kavro.MenuButton("OK");
+        kavro.MenuButton(Caption(IDT_OK));
         Look("selection");
-        kavro.ChooseMenu("OK");
+        kavro.ChooseMenu(Caption(IDT_OK));
         ExpectColumn(IDC_MAIN_STREAM_LIST, 2, {"rpm", "km/h", "V", "%"});
         GoBack();
 
@@ -138,7 +183,7 @@ protected:
         kavro.ChooseMenu("Connector");
         Accept("under the seat");
         kavro.MenuButton("Idle speed");
-        kavro.ChooseMenu("Back");
+        kavro.ChooseMenu(Caption(IDT_BACK));
 
         kavro.ChooseMenu("Control unit");
         Accept("LQTC125F0R0000042\nWorkshop code: W-17", "control-unit");
@@ -152,6 +197,7 @@ private:
 
 TEST_F(Scooter, IsDiagnosedAndServiced)
 {
+    SpeakTourLanguage();
     kavro.Launch();
     kavro.StartScreen();
     Look("start-screen");
@@ -166,7 +212,7 @@ TEST_F(Scooter, IsDiagnosedAndServiced)
     ServiceFunctions();
 
     kavro.MenuButton("Live data");
-    kavro.ChooseMenu("Back");
+    kavro.ChooseMenu(Caption(IDT_BACK));
     Accept("Disconnect");
     kavro.Exit();
 }

@@ -1,6 +1,7 @@
 #include "foundation/language/DiagnoseFiles.h"
 #include "foundation/library/TextLookup.h"
 #include "foundation/paths/ProgramPaths.h"
+#include "platform/ReadingOrder.h"
 #include "platform/Unicode.h"
 #include "res/TextIds.h"
 #include "tests/support/Installation.h"
@@ -36,7 +37,7 @@ TEST(Language, FallsBackToEnglishAndFailsOnlyWithoutIt)
     EXPECT_EQ(ReadLanguageSetting(GetProfilePath()), LANGUAGE_FR);
 }
 
-TEST(Language, SwitchesTheCodePageButNeverTheDecimalPoint)
+TEST(Language, SwitchesTheCodePageAndReadingOrderButNeverTheDecimalPoint)
 {
     const TestInstallation installation;
     for (const int language : GetLanguageList()) {
@@ -45,6 +46,7 @@ TEST(Language, SwitchesTheCodePageButNeverTheDecimalPoint)
         EXPECT_EQ(Format("%.1f", 12.5), "12.5") << language;
         EXPECT_EQ(ToWide(FormatDateText(2024, 3, 9)), language == LANGUAGE_CN ? L"2024年3月9日" : L"3/9/2024");
         EXPECT_EQ(TextCodePage(), GetLangCodePage(language));
+        EXPECT_EQ(TextReadsRightToLeft(), language == LANGUAGE_AR);
     }
 }
 

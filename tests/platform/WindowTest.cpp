@@ -1,6 +1,8 @@
 #include "platform/Controls.h"
 #include "platform/Dialog.h"
 #include "platform/Process.h"
+#include "platform/ReadingOrder.h"
+#include "platform/Unicode.h"
 #include "platform/Worker.h"
 #include "res/dialogs/TextWindow.h"
 #include "tests/support/CodePage.h"
@@ -10,6 +12,7 @@
 #include <shellapi.h>
 
 #include <atomic>
+#include <functional>
 
 namespace {
 
@@ -40,7 +43,88 @@ struct Probe : CDialog
     std::function<void()> onDelete = [] {};
 };
 
+// The pixels of a text drawn in a face that has Arabic letters of its own.
+std::vector<COLORREF> Drawn(const wchar_t* text, const std::function<void(CDC&, const wchar_t*)>& draw)
+{
+    CMemoryDC dc(nullptr, {160, 24});
+    dc.FillSolidRect({0, 0, 160, 24}, RGB(255, 255, 255));
+    const CFont font(L"DejaVu Sans", -16);
+    const auto selected = dc.Select(font);
+    draw(dc, text);
+    std::vector<COLORREF> pixels;
+    for (int y = 0; y < 24; ++y) {
+        for (int x = 0; x < 160; ++x)
+            pixels.push_back(dc.GetPixel({x, y}));
+    }
+    return pixels;
+}
+
+// Both ways of drawing, by the system with these flags or by the layer.
+struct Drawings
+{
+    std::vector<COLORREF> lines, runs;
+    bool operator==(const Drawings&) const = default;
+};
+
+Drawings BySystem(const wchar_t* text, UINT format, UINT options)
+{
+    return {Drawn(text,
+                  [=](CDC& dc, const wchar_t* text) {
+                      CRect rect(0, 0, 160, 24);
+                      DrawTextW(dc.Handle(), text, -1, &rect, DT_SINGLELINE | format);
+                  }),
+            Drawn(text, [=](CDC& dc, const wchar_t* text) {
+                ExtTextOutW(dc.Handle(), 0, 0, options, nullptr, text, static_cast<UINT>(wcslen(text)), nullptr);
+            })};
+}
+
+Drawings ByLayer(const wchar_t* text)
+{
+    const ScopedCodePage arabic(1256);
+    return {Drawn(text,
+                  [](CDC& dc, const wchar_t* text) {
+                      dc.DrawText(text, {0, 0, 160, 24}, DT_SINGLELINE);
+                  }),
+            Drawn(text, [](CDC& dc, const wchar_t* text) {
+                dc.TextOut({0, 0}, ToText(text));
+            })};
+}
+
+bool ReadsRightToLeft(const CWindow& window)
+{
+    return GetWindowLongW(window.Handle(), GWL_EXSTYLE) & WS_EX_RTLREADING;
+}
+
 } // namespace
+
+// The full stop of an Arabic sentence belongs on its left.
+TEST(ReadingOrder, RightToLeftReachesEveryArabicTextThatIsDrawnAndEveryWindow)
+{
+    constexpr const wchar_t* kArabic = L"انتظر...";
+    constexpr const wchar_t* kEnglish = L"(Wait...";
+    const Drawings leftToRight = BySystem(kArabic, 0, 0);
+    const Drawings rightToLeft = BySystem(kArabic, DT_RTLREADING, ETO_RTLREADING);
+    ASSERT_NE(leftToRight.lines, rightToLeft.lines) << "no face with Arabic letters";
+    ASSERT_NE(leftToRight.runs, rightToLeft.runs);
+
+    Probe before;
+    before.Create();
+    SetTextReadsRightToLeft(true);
+    Probe after;
+    after.Create();
+    CButton made;
+    made.CreateEx(0, L"BUTTON", WS_CHILD, {0, 0, 20, 20}, before);
+    const CWindow windows[] = {before, before.button, after, after.button, made};
+    EXPECT_TRUE(ByLayer(kArabic) == rightToLeft);
+    EXPECT_TRUE(ByLayer(kEnglish) == BySystem(kEnglish, 0, 0)) << "only where there is Arabic";
+    for (const CWindow& window : windows)
+        EXPECT_TRUE(ReadsRightToLeft(window));
+
+    SetTextReadsRightToLeft(false);
+    EXPECT_TRUE(ByLayer(kArabic) == leftToRight);
+    for (const CWindow& window : windows)
+        EXPECT_FALSE(ReadsRightToLeft(window));
+}
 
 TEST(Dialog, AModalOneBlocksItsOwnersWindowsAndHearsEscape)
 {

@@ -3,6 +3,7 @@
 #include "foundation/library/TextLookup.h"
 #include "foundation/paths/Paths.h"
 #include "foundation/paths/ProgramPaths.h"
+#include "platform/ReadingOrder.h"
 #include "platform/Unicode.h"
 
 #include <atomic>
@@ -24,6 +25,7 @@ void ApplyLangLocale(int id)
         std::setlocale(category, GetLangLocaleName(id));
 
     SetTextCodePage(TextCodePageOf(id, GetACP()));
+    SetTextReadsRightToLeft(id == LANGUAGE_AR);
 }
 
 void SetTextLibPaths(const Path& folder, int id)
