@@ -17,12 +17,14 @@ tar -C "/mnt/tree/build/$tests" --exclude=CMakeFiles --exclude='*.obj' --exclude
     tar -C "$root/build/$tests" -xf -
 echo "The tests were copied into the guest in $((SECONDS - started)) s"
 
-# A workshop's PC has a network, and the program looks for one before it asks the upgrade server. This one is
-# a pair of virtual ends that leads nowhere: the guest has no network card, and the tests speak over loopback.
+# A workshop's PC has a network, and the program looks for one (Wine: an adapter with a gateway) before it asks
+# the upgrade server. This one is a pair of virtual ends that leads nowhere: the guest has no network card, and
+# the tests speak over loopback.
 ip link add kavro0 type veth peer name kavro1
 ip addr add 192.0.2.1/24 dev kavro0
 ip link set kavro1 up
 ip link set kavro0 up
+ip route add default via 192.0.2.2 dev kavro0
 
 cd "$root"
 status=0
