@@ -185,6 +185,19 @@ TEST(Worker, AStopRequestEndsItsDialogWhileTheOwnerKeepsAnswering)
     EXPECT_EQ(owner.GetWindowText(), "sent while being joined");
 }
 
+// What the tests of every window rest on: a state that lasts one message is still seen.
+TEST(WaitUntil, SeesAStateThatTheNextMessageEnds)
+{
+    Probe dialog;
+    dialog.Create();
+    int clicks = 0;
+    dialog.onClick = [&] { ++clicks; };
+    for (int i = 0; i < 2; ++i)
+        dialog.PostMessage(WM_COMMAND, MAKEWPARAM(IDC_TEXT_FIRST, BN_CLICKED), LPARAM(dialog.button.Handle()));
+    EXPECT_TRUE(WaitUntil([&] { return clicks == 1; }, std::chrono::seconds(2)));
+    EXPECT_TRUE(WaitUntil([&] { return clicks == 2; }, std::chrono::seconds(2)));
+}
+
 TEST(Edit, RefusesWhatCouldNotBeStored)
 {
     const ScopedCodePage gbk(936);

@@ -38,11 +38,17 @@ std::chrono::milliseconds Scaled(std::chrono::milliseconds span)
 
 bool WaitUntil(const std::function<bool()>& condition, std::chrono::milliseconds limit)
 {
+    // The condition is looked at after every message: a state that one message brings and the next one ends
+    // would be missed between whole batches, which on a busy machine can hold both.
     const auto end = std::chrono::steady_clock::now() + Scaled(limit);
-    for (PumpMessages(); !condition(); PumpMessages()) {
+    MSG message;
+    while (!condition()) {
         if (std::chrono::steady_clock::now() > end)
             return false;
-        MsgWaitForMultipleObjects(0, nullptr, FALSE, 10, QS_ALLINPUT);
+        if (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE))
+            DeliverMessage(message);
+        else
+            MsgWaitForMultipleObjects(0, nullptr, FALSE, 10, QS_ALLINPUT);
     }
     return true;
 }
