@@ -8,6 +8,7 @@
 #include "res/dialogs/Main.h"
 #include "res/dialogs/TextWindow.h"
 #include "tests/support/Hex.h"
+#include "tests/support/PageRequests.h"
 #include "tests/support/UpgradeServer.h"
 #include "tools/vehicle/Scripting.h"
 
@@ -176,7 +177,7 @@ RemoteWindow KavroDriver::MenuButton(const std::string& text) const
 
 LRESULT KavroDriver::Request(int type, Bytes payload) const
 {
-    return SendPacket(ByteWriter().U16BE(kDiagHeaderSize + payload.size()).U8(0).U8(type).Append(payload).Data());
+    return SendPacket(RequestPacket(type, payload));
 }
 
 LRESULT KavroDriver::SendPacket(Bytes packet, UINT message, WORD wParam) const
