@@ -121,7 +121,19 @@ guest_make_image() (
 # Boots the disk with the image's kernel, runs the job (a script of the tree) in the guest with its output
 # streaming to ours, and returns the job's exit status. <folder>/share is the guest's writable share,
 # <folder>/console.log its console. A guest that does not come up, or is still running after <seconds>, is ended.
+# Now and then an emulated PC stalls in its start, before the job; such a guest is booted once more.
 guest_boot() {
+    local try status
+    for try in 1 2; do
+        guest_boot_once "$@" && return 0 || status=$?
+        [[ $try == 1 && -z $guest_came_up ]] || return "$status"
+        echo "Booting the emulated PC once more" >&2
+    done
+}
+
+guest_came_up=
+
+guest_boot_once() {
     local image=$1 disk=$2 format=$3 folder=$4 limit=$5 job=$6
     shift 6
     command -v qemu-system-x86_64 >/dev/null || guest_fail "qemu-system-x86_64 is not installed"
@@ -148,12 +160,13 @@ guest_boot() {
     tail -n +1 -f --pid="$qemu" "$share/job.log" &
     local tail=$!
 
-    local started=$SECONDS outcome= up=
+    local started=$SECONDS outcome=
+    guest_came_up=
     while kill -0 "$qemu" 2>/dev/null; do
-        if [[ -z $up && -f $share/up ]]; then
-            up=1
+        if [[ -z $guest_came_up && -f $share/up ]]; then
+            guest_came_up=1
             echo "The guest came up in $((SECONDS - started)) s"
-        elif [[ -z $up ]] && ((SECONDS - started > 180)); then
+        elif [[ -z $guest_came_up ]] && ((SECONDS - started > 180)); then
             outcome="the guest did not come up in 180 s"
         elif ((SECONDS - started > limit)); then
             outcome="the guest was still running after $limit s"
@@ -166,6 +179,7 @@ guest_boot() {
     done
     wait "$qemu" 2>/dev/null || true
     wait "$tail" 2>/dev/null || true
+    [[ ! -f $share/up ]] || guest_came_up=1
 
     if [[ -n $outcome ]]; then
         guest_fail "$outcome$(guest_running_tests "$share/job.log"); its console is in $console"
@@ -175,8 +189,18 @@ guest_boot() {
         guest_fail "the guest stopped before its job ended$(guest_running_tests "$share/job.log"); its console is in $console"
     else
         return "$(<"$share/status")"
-    fi
+    fi || {
+        guest_console_tail "$console"
+        return 1
+    }
 }
+
+# The last lines of a guest's console, which tell where a guest that failed had got to.
+guest_console_tail() {
+    [[ -s $1 ]] || return 0
+    echo "The end of its console:"
+    tail -n 25 "$1" | sed 's/^/    /'
+} >&2
 
 # ", in <tests>": the tests that ctest had started and not finished, as its log shows.
 guest_running_tests() {
