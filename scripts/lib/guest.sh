@@ -126,12 +126,10 @@ guest_boot() {
     local try status
     for try in 1 2; do
         guest_boot_once "$@" && return 0 || status=$?
-        [[ $try == 1 && -z $guest_came_up ]] || return "$status"
+        [[ $try == 1 && ! -f $4/share/up ]] || return "$status"
         echo "Booting the emulated PC once more" >&2
     done
 }
-
-guest_came_up=
 
 guest_boot_once() {
     local image=$1 disk=$2 format=$3 folder=$4 limit=$5 job=$6
@@ -160,13 +158,12 @@ guest_boot_once() {
     tail -n +1 -f --pid="$qemu" "$share/job.log" &
     local tail=$!
 
-    local started=$SECONDS outcome=
-    guest_came_up=
+    local started=$SECONDS outcome= up=
     while kill -0 "$qemu" 2>/dev/null; do
-        if [[ -z $guest_came_up && -f $share/up ]]; then
-            guest_came_up=1
+        if [[ -z $up && -f $share/up ]]; then
+            up=1
             echo "The guest came up in $((SECONDS - started)) s"
-        elif [[ -z $guest_came_up ]] && ((SECONDS - started > 180)); then
+        elif [[ -z $up ]] && ((SECONDS - started > 180)); then
             outcome="the guest did not come up in 180 s"
         elif ((SECONDS - started > limit)); then
             outcome="the guest was still running after $limit s"
@@ -179,7 +176,6 @@ guest_boot_once() {
     done
     wait "$qemu" 2>/dev/null || true
     wait "$tail" 2>/dev/null || true
-    [[ ! -f $share/up ]] || guest_came_up=1
 
     if [[ -n $outcome ]]; then
         guest_fail "$outcome$(guest_running_tests "$share/job.log"); its console is in $console"
