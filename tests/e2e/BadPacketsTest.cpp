@@ -3,6 +3,7 @@
 #include "tests/support/Hex.h"
 #include "tests/support/KavroDriver.h"
 #include "tests/support/PageRequests.h"
+#include "tests/support/ResourceUsage.h"
 
 #include <gtest/gtest.h>
 
@@ -10,7 +11,13 @@
 
 namespace {
 
-constexpr int kPackets = 5000;
+// The same seed everywhere, so a shorter run sends the first packets of the long one.
+constexpr int kPackets = KAVRO_BAD_PACKETS;
+constexpr int kWarmUp = kPackets / 10; // by then every kind of page has been built once
+
+// What the program may gain over the rest of the run: an open box more than at the first look, and the heap's
+// own growth. A leak of one object in a hundred packets goes over either count.
+constexpr ResourceUsage kAllowed{.gdiObjects = 40, .userObjects = 40, .kilobytes = 8192};
 
 // Every type that shows something; the others end the diagnosis or have no payload.
 constexpr int kTypes[] = {SPT_MENU_ID,          SPT_TROUBLE_CODE_ID,  SPT_STREAM_SELECT_ID, SPT_DATASTREAM_ID,
@@ -67,16 +74,35 @@ private:
     int m_type = SPT_DATASTREAM_ID;
 };
 
-TEST(BadPackets, AreSurvived)
+// After the packets, the same menu, so that what the program holds is looked at on the same page each time.
+ResourceUsage UsageOnTheMenu(KavroDriver& kavro)
+{
+    kavro.Request(SPT_MENU_ID, Hex("0000 0000 0003 01000001 01000002 01000003 00"));
+    kavro.TakeAnswers();
+    return MeasureResources(kavro.Process());
+}
+
+TEST(BadPackets, AreSurvivedWithNothingLeaked)
 {
     KavroDriver kavro;
     kavro.StartScripted();
     BadPacketSource source;
-    for (int i = 0; i < kPackets && !HasFailure(); ++i)
+    ResourceUsage first;
+    for (int i = 0; i < kPackets && !HasFailure(); ++i) {
+        if (i == kWarmUp)
+            first = UsageOnTheMenu(kavro);
         kavro.SendPacket(source.Next());
+    }
 
-    kavro.Request(SPT_MENU_ID, Hex("0000 0000 0003 01000001 01000002 01000003 00"));
-    kavro.TakeAnswers();
+    const ResourceUsage last = UsageOnTheMenu(kavro);
+    std::printf("After %d packets: %s; after %d: %s\n", kWarmUp, testing::PrintToString(first).c_str(), kPackets,
+                testing::PrintToString(last).c_str());
+    EXPECT_GT(first.gdiObjects, 0u);
+    EXPECT_GT(first.userObjects, 0u);
+    EXPECT_LE(last.gdiObjects, first.gdiObjects + kAllowed.gdiObjects);
+    EXPECT_LE(last.userObjects, first.userObjects + kAllowed.userObjects);
+    EXPECT_LE(last.kilobytes, first.kilobytes + kAllowed.kilobytes);
+
     kavro.ChooseMenu("Trouble codes");
     EXPECT_EQ(kavro.NextAnswer(), Answer(SPT_MENU_ID, "0001 0001"));
 }

@@ -1,20 +1,27 @@
-# Run in the guest: the tests of the build folder $1 (below the host's build folder), with the rest of the
-# arguments for ctest.
+# Run in the guest for each run of the 32-bit suite: the tests of the build folder $1 (below the host's build
+# folder), with the rest of the arguments for ctest.
 set -euo pipefail
 root=$KAVRO_HOST_ROOT
 tests=$1
 shift
 export KAVRO_WINE_TEMPLATE=/var/lib/kavro/wine
 
-# The tests know the tree by the host's path, so it is laid out again there: the sources from the share, and
-# the build folder copied onto the guest's own disk, since a program run off the share crashes at its start.
+# The tests know the tree by the host's path, so it is laid out again there, as a link into the guest's own disk:
+# wherever the host's clone is (the guest's /tmp is in its memory), the tests' prefixes are then hard links into
+# the template, and a program runs from the disk, since one run off the share crashes at its start.
 started=$SECONDS
-mkdir -p "$root/build/$tests"
+tree=/var/lib/kavro/tree
+[[ ! -e $root ]] || {
+    echo "The tree's path $root is taken in the guest"
+    exit 1
+}
+mkdir -p "$tree/build/$tests" "$(dirname "$root")"
+ln -s "$tree" "$root"
 for entry in /mnt/tree/*; do
-    [[ ${entry##*/} == build ]] || ln -s "$entry" "$root/"
+    [[ ${entry##*/} == build ]] || ln -s "$entry" "$tree/"
 done
 tar -C "/mnt/tree/build/$tests" --exclude=CMakeFiles --exclude='*.obj' --exclude='*.o' --exclude='*.a' -cf - . |
-    tar -C "$root/build/$tests" -xf -
+    tar -C "$tree/build/$tests" -xf -
 echo "The tests were copied into the guest in $((SECONDS - started)) s"
 
 # A workshop's PC has a network, and the program looks for one (Wine: an adapter with a gateway) before it asks

@@ -1,0 +1,58 @@
+# The Wine prefix that every test and run starts from: made once on this machine, and once in the emulated PC's
+# image. Its recipe is this file: prepare_template makes it again whenever the file changes. Needs $build, or
+# KAVRO_WINE_TEMPLATE for where the template goes.
+
+export WINEARCH=win64 WINEDEBUG=${WINEDEBUG:--all} LANG=C.UTF-8
+export WINEDLLOVERRIDES='mscoree=;mshtml=;winemenubuilder.exe=d' # no download prompts
+unset LC_ALL
+
+template=${KAVRO_WINE_TEMPLATE:-${build:?}/wine}
+
+# Makes the template, unless it is there and was made by this file as it is now. Only a template that was made
+# whole is marked ready; after a failure its log is shown and the status is not zero.
+prepare_template() (
+    mkdir -p "${template%/*}" || exit
+    exec 9>"$template.lock" && flock 9 || exit
+    local recipe
+    recipe=$(sha256sum <"${BASH_SOURCE[0]}") || exit
+    [[ -f $template/ready && $(<"$template/ready") == "$recipe" ]] && exit 0
+
+    rm -rf "$template" || exit
+    export WINEPREFIX=$template
+    unset DISPLAY
+    if ! template_make >"$template.log" 2>&1 9>&-; then
+        cat "$template.log" >&2
+        echo "The Wine template in $template could not be made" >&2
+        exit 1
+    fi
+    echo "$recipe" >"$template/ready"
+)
+
+# The settings go straight into the registry's files once the server has written them and ended: each "wine reg"
+# would be a start of Wine, which takes half a minute in the emulated PC.
+template_make() {
+    wineboot -i && wineserver -w || return
+    [[ -f $WINEPREFIX/system.reg && -f $WINEPREFIX/user.reg ]] || {
+        echo "wineboot left no registry in $WINEPREFIX"
+        return 1
+    }
+    local face pair
+    {
+        # Wine looks a link up by the full name of the face, so the bold one needs its own.
+        printf '\n%s\n' '[Software\\Microsoft\\Windows NT\\CurrentVersion\\FontLink\\SystemLink]'
+        for face in Tahoma 'Liberation Sans' 'Liberation Sans Bold' 'WenQuanYi Micro Hei'; do
+            printf '"%s"=str(7):"%s"\n' "$face" 'wqy-microhei.ttc,WenQuanYi Micro Hei\0DejaVuSans.ttf,DejaVu Sans\0'
+        done
+    } >>"$WINEPREFIX/system.reg" || return
+    {
+        # The dialog font is pinned, or every window's size would depend on the machine's other fonts. The
+        # registry's files spell other than ASCII in hexadecimal: \x5b8b\x4f53 is the Chinese name of SimSun.
+        printf '\n%s\n' '[Software\\Wine\\Fonts\\Replacements]'
+        for pair in {SimSun,'\x5b8b\x4f53'}='WenQuanYi Micro Hei' {Tahoma,Arial}='Liberation Sans'; do
+            printf '"%s"="%s"\n' "${pair%=*}" "${pair#*=}"
+        done
+        printf '\n%s\n"ShowCrashDialog"=dword:00000000\n' '[Software\\Wine\\WineDbg]'
+        # Wine grabs the pointer for a window that fills the screen, and then loses the mouse once one is dragged.
+        printf '\n%s\n"GrabPointer"="N"\n' '[Software\\Wine\\X11 Driver]'
+    } >>"$WINEPREFIX/user.reg"
+}

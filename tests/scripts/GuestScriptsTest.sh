@@ -1,0 +1,77 @@
+#!/usr/bin/env bash
+# The emulated PC's machinery stops at the step that fails, says which, and never keeps half an image.
+set -uo pipefail
+tree=$(cd "$(dirname "$0")/../.." && pwd)
+scratch=$(mktemp -d)
+trap 'rm -rf "$scratch"' EXIT
+export PATH=$tree/tests/scripts/stand-ins:$PATH XDG_CACHE_HOME=$scratch/cache STANDIN_BOOTS=$scratch/boots
+source "$tree/scripts/lib/common.sh"
+source "$tree/scripts/lib/guest.sh"
+
+failures=0
+# expect <what> <status wanted: 0 or "fails"> <text the output has> <command...>
+expect() {
+    local what=$1 wanted=$2 text=$3 output status=0
+    shift 3
+    output=$("$@" 2>&1) || status=$?
+    if [[ $wanted == 0 && $status != 0 || $wanted == fails && $status == 0 || $output != *"$text"* ]]; then
+        printf 'FAILED: %s (status %s, wanted %s, and "%s" in):\n%s\n' "$what" "$status" "$wanted" "$text" "$output"
+        failures=$((failures + 1))
+    fi
+}
+absent() {
+    [[ ! -e $2 ]] || {
+        echo "FAILED: $1 left $2"
+        failures=$((failures + 1))
+    }
+}
+make_image() { STANDIN_FAIL=$1 STANDIN_GUEST=$2 STANDIN_FREE=${3:-} guest_make; }
+
+guest_hold
+expect "a failed debootstrap" fails "debootstrap failed" make_image debootstrap passes
+absent "a failed debootstrap" "$guest_image"
+expect "packages that do not install" fails "packages did not install" make_image packages passes
+expect "a root without its initial RAM disk" fails "no single kernel" make_image kernel passes
+expect "no room" fails "needs 12 GiB" make_image "" passes 1024
+expect "a failed template" fails "the Wine template was not made" make_image "" fails
+absent "a failed template" "$guest_image"
+expect "an image with nothing missing" 0 "The image took" make_image "" passes
+[[ -f $guest_image/complete && ! -e $guest_image.partial ]] || {
+    echo "FAILED: the image was not made whole"
+    failures=$((failures + 1))
+}
+expect "a whole image" 0 "" guest_check_image
+
+# Another clone's image is removed only when no one holds it.
+held=$XDG_CACHE_HOME/kavro/guest-heldbyanother unheld=$XDG_CACHE_HOME/kavro/guest-oldrecipe
+mkdir -p "$held" "$unheld"
+flock -s "$held.lock" sleep 30 &
+holder=$!
+sleep 0.5
+rm "$guest_image/complete"
+expect "an image made again" 0 "The image took" make_image "" passes
+[[ -d $held && ! -e $unheld ]] || {
+    echo "FAILED: the images of other recipes were not removed as held: held $(ls -d "$held" 2>&1), unheld $(ls -d "$unheld" 2>&1)"
+    failures=$((failures + 1))
+}
+kill "$holder"
+
+rm "$guest_image/initrd.img"
+expect "an image without its initial RAM disk" fails "it has no initrd.img" guest_check_image
+echo initrd >"$guest_image/initrd.img"
+echo damaged >"$guest_image/disk.ext4"
+expect "a damaged file system" fails "its file system has errors" guest_check_image
+
+boot() { STANDIN_GUEST=$1 guest_boot "$guest_image" "$guest_image/disk.ext4" raw "$scratch/run" "$2" scripts/some/job.sh; }
+: >"$STANDIN_BOOTS"
+expect "a guest that stops before it comes up" fails "Gave up waiting" boot down 60
+[[ $(wc -l <"$STANDIN_BOOTS") == 2 ]] || {
+    echo "FAILED: a guest that did not come up was booted $(wc -l <"$STANDIN_BOOTS") times, not twice"
+    failures=$((failures + 1))
+}
+expect "a hung test" fails "still running after 2 s, in e2e_hung;" boot hangs 2
+expect "a failing job" fails "the job: source /mnt/tree/scripts/some/job.sh" boot fails 60
+expect "a passing job" 0 "the job: source /mnt/tree/scripts/some/job.sh" boot passes 60
+
+((failures == 0)) && echo "All passed"
+exit $((failures > 0))
