@@ -45,7 +45,7 @@ expect "a whole image" 0 "" guest_check_image
 # Another clone's image is removed only when no one holds it.
 held=$XDG_CACHE_HOME/kavro/guest-heldbyanother unheld=$XDG_CACHE_HOME/kavro/guest-oldrecipe
 mkdir -p "$held" "$unheld"
-flock -s "$held.lock" sleep 30 &
+(flock -s 9 && exec sleep 30) 9>"$held.lock" </dev/null >/dev/null 2>&1 &
 holder=$!
 sleep 0.5
 rm "$guest_image/complete"
