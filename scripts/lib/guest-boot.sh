@@ -21,10 +21,11 @@ guest_check_space() {
 # <folder>/console.log its console. A guest that does not come up, or is still running after <seconds>, is ended.
 # Now and then an emulated PC stalls in its start, before the job; such a guest is booted once more.
 guest_boot() {
+    command -v qemu-system-x86_64 >/dev/null || guest_fail "qemu-system-x86_64 is not installed" || return
     local try status
     for try in 1 2; do
         guest_boot_once "$@" && return 0 || status=$?
-        [[ $try == 1 && ! -f $4/share/up ]] || return "$status"
+        [[ $try == 1 && -f $4/share/job && ! -f $4/share/up ]] || return "$status"
         echo "Booting the emulated PC once more" >&2
     done
 }
@@ -32,7 +33,6 @@ guest_boot() {
 guest_boot_once() {
     local image=$1 disk=$2 format=$3 folder=$4 limit=$5 job=$6
     shift 6
-    command -v qemu-system-x86_64 >/dev/null || guest_fail "qemu-system-x86_64 is not installed" || return
     local share=$folder/share console=$folder/console.log
     rm -rf "$share" && mkdir -p "$share" && : >"$share/job.log" || guest_fail "no share could be made in $folder" || return
     {
