@@ -18,7 +18,8 @@ guest_check_space() {
 # guest_boot <image> <disk> <format> <folder> <seconds> <job script> [arguments...]
 # Boots the disk with the image's kernel, runs the job (a script of the tree) in the guest with its output
 # streaming to ours, and returns the job's exit status. <folder>/share is the guest's writable share,
-# <folder>/console.log its console. A guest that does not come up, or is still running after <seconds>, is ended.
+# <folder>/console.log its console, which has all that the kernel says, so that it tells where a guest that
+# failed had got to. A guest that does not come up, or is still running after <seconds>, is ended.
 # Now and then an emulated PC stalls in its start, before the job; such a guest is booted once more.
 guest_boot() {
     command -v qemu-system-x86_64 >/dev/null || guest_fail "qemu-system-x86_64 is not installed" || return
@@ -45,7 +46,7 @@ guest_boot_once() {
     qemu-system-x86_64 -machine q35 -cpu Nehalem -smp "${KAVRO_GUEST_CPUS:-$(nproc)}" -m "${KAVRO_GUEST_MEMORY:-6G}" \
         -accel tcg,thread=multi -display none -monitor none -serial "file:$console" -no-reboot \
         -kernel "$image/vmlinuz" -initrd "$image/initrd.img" \
-        -append "root=/dev/vda rw console=ttyS0 init=/guest-init.sh quiet panic=-1" \
+        -append "root=/dev/vda rw console=ttyS0 init=/guest-init.sh panic=-1" \
         -drive "file=$disk,format=$format,if=virtio,cache=unsafe" \
         -virtfs "local,path=$share,mount_tag=share,security_model=none" \
         -virtfs "local,path=$root,mount_tag=tree,security_model=none,readonly=on" \

@@ -17,7 +17,7 @@ constexpr int kWarmUp = kPackets / 10; // by then every kind of page has been bu
 
 // What the program may gain over the rest of the run: an open box more than at the first look, and the heap's
 // own growth. A leak of one object in a hundred packets goes over either count.
-constexpr ResourceUsage kAllowed{.gdiObjects = 40, .userObjects = 40, .kilobytes = 8192};
+constexpr ResourceUsage kAllowed{.gdiObjects = 16, .userObjects = 16, .kilobytes = 8192};
 
 // Every type that shows something; the others end the diagnosis or have no payload.
 constexpr int kTypes[] = {SPT_MENU_ID,          SPT_TROUBLE_CODE_ID,  SPT_STREAM_SELECT_ID, SPT_DATASTREAM_ID,
