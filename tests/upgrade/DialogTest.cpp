@@ -1,9 +1,11 @@
 #include "app/start/UpdateCheck.h"
+#include "platform/DeviceContext.h"
 #include "res/dialogs/NetUpgrade.h"
 #include "res/dialogs/TextWindow.h"
 #include "tests/support/SimulatedBox.h"
 #include "tests/upgrade/UpgradeTest.h"
 #include "tools/server/ZipWriter.h"
+#include "ui/controls/LabelStatic.h"
 #include "ui/textwindow/MessageBoxes.h"
 #include "upgrade/dialog/DlgNetUpgrade.h"
 
@@ -98,6 +100,32 @@ TEST_F(UpgradeDialog, SaysWhyAQueryFailed)
     Press(IDOK);
     ExpectStatus("Failed (no server, check the Internet connection)", true, true);
     Screenshot("upgrade-failed");
+}
+
+// A failure names the step and the reason, which takes two lines in most languages.
+TEST_F(UpgradeDialog, EveryFailureFitsTheStatusLineInEveryLanguage)
+{
+    constexpr HResult kQueryFailures[] = {hr::InvalidData,        hr::InvalidArg,       hr::NoMoreItems, hr::Fail,
+                                          hr::NetworkUnreachable, hr::NotAuthenticated, hr::NoNetwork};
+    for (const int language : GetLanguageList()) {
+        installation.UseLanguage(language);
+        Open(UpgradeMode::Firmware);
+        const CWindow status = Item(IDC_UPGRADE_STATUS);
+        EXPECT_LE(status.GetRectInParent().bottom, Item(IDC_UPGRADE_PROGRESS).GetRectInParent().top);
+
+        const std::string failed = LoadText(IDT_FAILED);
+        Texts texts = {LoadText(IDT_READING_BOX) + failed + HResultText(hr::ReadFault),
+                       LoadText(IDT_DOWNLOADING) + failed + ", " + LoadText(IDT_BAD_DOWNLOAD_ADDRESS)};
+        for (const HResult reason : kQueryFailures)
+            texts.push_back(LoadText(IDT_CONNECTING) + failed + HResultText(reason));
+
+        CClientDC dc(status);
+        const auto font = dc.Select(status.GetFont());
+        const CRect room = status.GetClientRect();
+        for (const std::string& text : texts)
+            EXPECT_LE(dc.MeasureText(text, room, FormatForStyle(status.GetStyle())).Height(), room.Height())
+                << GetLangSuffix(language) << ": " << ToText(ToWide(text), CP_UTF8);
+    }
 }
 
 TEST_F(UpgradeDialog, FlashesAWholeDownloadAndNothingElse)
