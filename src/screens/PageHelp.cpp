@@ -7,12 +7,10 @@
 #include "records/dtc/DtcLibrary.h"
 #include "res/TextIds.h"
 
-void ShowHelpMovie(CVelmiraDlg& window, MovieCopy& copies, const std::string& name, int frame, FlashOwner owner)
+void ShowHelpMovie(CVelmiraDlg& window, const std::string& name, int frame, FlashOwner owner)
 {
     const Path movie = name.empty() ? Path() : FindLibraryMovie(DtcLibraryFolderOfVersion(g_szDiagPath), name);
-    if (TemporaryFile copy = copies.Make(movie))
-        window.ShowFlashCopy(std::move(copy), frame, owner);
-    else
+    if (!window.ShowFlashCopy(movie, frame, owner))
         window.ShowFlash({}, false, frame, FLASH_ANY_OWNER);
 }
 

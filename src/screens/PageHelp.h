@@ -2,7 +2,6 @@
 #pragma once
 
 #include "foundation/library/TextLibrary.h"
-#include "records/dtc/MovieCopy.h"
 
 class CVelmiraDlg;
 
@@ -16,7 +15,7 @@ enum FlashOwner : int
 
 // The movie of that name in the library of the vehicle's brand. When it cannot be shown the pane is hidden, so
 // that the movie of an earlier click is not taken for it.
-void ShowHelpMovie(CVelmiraDlg& window, MovieCopy& copies, const std::string& name, int frame, FlashOwner owner);
+void ShowHelpMovie(CVelmiraDlg& window, const std::string& name, int frame, FlashOwner owner);
 
 // Also opens the vehicle's help document, when it has one.
 void ShowPageHelp(CVelmiraDlg& window, TextId helpText);

@@ -158,7 +158,7 @@ TEST_F(Diagnosis, AReselectionSkipsTheBoxReset)
     EXPECT_EQ(TakeSteps(), "choose-afresh 500 make start 1000");
 }
 
-TEST(RunSteps, TheProgramsEndIsAwaitedButNotForEver)
+TEST(RunSteps, TheProgramsEndIsAwaitedEvenAfterAFailedStartButNotForEver)
 {
     RunSteps steps;
     EXPECT_TRUE(steps.awaitProgramEnd(0));
@@ -167,6 +167,8 @@ TEST(RunSteps, TheProgramsEndIsAwaitedButNotForEver)
     const auto start = std::chrono::steady_clock::now();
     EXPECT_FALSE(steps.awaitProgramEnd(300));
     EXPECT_GE(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(300));
+    EXPECT_FALSE(steps.startProgram(BuildPath(L"stage\\missing\\Vehicle.exe")));
+    EXPECT_FALSE(steps.awaitProgramEnd(0)) << "a failed start does not forget the program that still runs";
 
     CWindow notice;
     ASSERT_TRUE(WaitUntil([&] { return (notice = CWindow(FindWindowW(nullptr, L"Sample scooter"))).HasWindow(); }));

@@ -88,7 +88,7 @@ TEST_F(DtcLookup, AMovieBelongsToItsOwnCodeAndFolder)
 TEST_F(DtcLookup, CopiesTakeTurnsAndLastAsLongAsTheyAreKept)
 {
     const Path movie = library + L"6010-P012.swf";
-    MovieCopy copies, others;
+    MovieCopy copies({L"~_dtem", L"~_tem"}), others({L"~_dtem", L"~_tem"});
     TemporaryFile shown = copies.Make(movie);
     TemporaryFile next = copies.Make(library + L"6010-P0123.swf");
     EXPECT_EQ(GetFileNamePart(shown.GetPath()) + GetFileNamePart(next.GetPath()), L"~_dtem~_tem");

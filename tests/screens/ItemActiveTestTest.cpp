@@ -144,6 +144,25 @@ TEST_F(ActiveTestPage, TheGraphOfAMinimizedWindowGoesOn)
     EXPECT_EQ(g_pDoc->m_pDsItems[1].Queue.GetCount(), 2u);
 }
 
+// Closed along with the diagnosis while the main window was minimized, it stays closed when that is restored.
+TEST_F(ActiveTestPage, AGraphClosedWhileTheWindowIsMinimizedDoesNotComeBack)
+{
+    Send(1);
+    ClickRow(Values(), 1, LVIR_ICON);
+    Send(1);
+    Minimize(true);
+    vehicleChoices = {true};
+    Request(SPT_EXIT_SHOW_WINDOW);
+    PumpMessages();
+    ASSERT_TRUE(window->IsRunning());
+    ShowOwnedPopups(window->Handle(), TRUE); // as Windows does when the window is restored
+    EXPECT_FALSE(Graph().IsWindowVisible());
+    EXPECT_FALSE(Graph().IsOpen());
+
+    Send(1);
+    EXPECT_EQ(g_pDoc->m_pDsItems[1].Queue.GetCount(), 0u) << "the new page does not go on with the old rows";
+}
+
 } // namespace
 
 TEST_F(ActiveTestPage, ItsTooltipsGoWithThePage)

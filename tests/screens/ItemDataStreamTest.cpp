@@ -167,6 +167,29 @@ TEST_F(DataStreamPage, ClicksAlternateBetweenRangeAndMovie)
     EXPECT_FALSE(IsFile(movies.LastMovieFile()));
 }
 
+// The codes of the page before stay live beside the rows, and share their pane: each movie there is a copy of its
+// own.
+TEST_F(DataStreamPage, ARowsMovieAndThenACodesMovieEachShowTheirOwn)
+{
+    const MovieStandIn movies;
+    for (const char* name : {"fan", "6010-P0123"})
+        WriteMovie(name);
+    installation.Write(L"Car\\Motor\\DTCLib\\DS2DTC.Map", "[0000]\r\n00000001=fan\r\n");
+    Request(SPT_TROUBLE_CODE_ID, Hex("0001 60100123 00000001 'ab' 00 'cd' 00"));
+    Send({{1, "12.5"}, {2, "80"}, {3, "ON"}, {4, "7500"}, {5, "30"}});
+    ASSERT_EQ(Rows(Codes()), Texts{"P0123|"});
+
+    ClickRow(Values(), 0);
+    ClickRow(Values(), 0);
+    const Path rowCopy = movies.LastMovieFile();
+    ClickRow(Codes(), 0);
+    EXPECT_FALSE(EqualsNoCase(movies.LastMovieFile(), rowCopy)) << "a movie control loads no name twice in a row";
+    EXPECT_EQ(ReadWholeFile(movies.LastMovieFile()), "6010-P0123") << "the copy stays while it is shown";
+    EXPECT_FALSE(IsFile(rowCopy));
+    EXPECT_EQ(movies.Movies(), (Texts{"fan", "6010-P0123"}));
+    Screenshot("stream-code-movie");
+}
+
 TEST_F(DataStreamPage, ALaterSelectionPageDoesNotTouchItsRows)
 {
     Send();

@@ -140,11 +140,14 @@ bool CVelmiraDlg::ShowFlash(const Path& movie, bool show, int frame, int owner)
     return true;
 }
 
-bool CVelmiraDlg::ShowFlashCopy(TemporaryFile movie, int frame, int owner)
+bool CVelmiraDlg::ShowFlashCopy(const Path& movie, int frame, int owner)
 {
-    const bool shown = ShowFlash(movie.GetPath(), true, frame, owner);
-    m_flashCopy = std::move(movie);
-    return shown;
+    TemporaryFile copy = m_flashCopies.Make(movie);
+    if (!copy)
+        return false;
+    ShowFlash(copy.GetPath(), true, frame, owner);
+    m_flashCopy = std::move(copy);
+    return true;
 }
 
 void CVelmiraDlg::CreateBanner()

@@ -40,11 +40,14 @@ RunSteps::RunSteps()
     : selectMake(SelectMakeInBox), resetBox([] { return ResetBox(kAsConfigured, kAsConfigured, StepWaitBox); }),
       selectVehicle(SelectVehicle), pause([](int milliseconds) { WaitServingSentMessages(nullptr, milliseconds); })
 {
-    // The program is watched only for its end.
+    // The program is watched only for its end. A start that fails keeps the one before, which may still be closing.
     const auto started = std::make_shared<KernelHandle>();
     startProgram = [started](const Path& program) {
-        *started = StartProgram(program);
-        return static_cast<bool>(*started);
+        KernelHandle process = StartProgram(program);
+        if (!process)
+            return false;
+        *started = std::move(process);
+        return true;
     };
     awaitProgramEnd = [started](int milliseconds) {
         if (*started && WaitServingSentMessages(started->Get(), milliseconds))

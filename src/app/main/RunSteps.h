@@ -15,8 +15,8 @@ struct RunSteps
     std::function<HResult()> resetBox;
     std::function<bool(bool restore)> selectVehicle; // restore: the start screen opens on the last choice
     std::function<bool(const Path&)> startProgram;
-    // Waits at most that long for the program last started to end, serving sent messages meanwhile. True when it
-    // has ended, or none was started.
+    // Waits at most that long for the last program that did start to end, serving sent messages meanwhile. True
+    // when it has ended, or none was started.
     std::function<bool(int milliseconds)> awaitProgramEnd;
     // Serves sent messages meanwhile: a diagnosis program that waits for us could not close.
     std::function<void(int milliseconds)> pause;

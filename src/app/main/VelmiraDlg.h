@@ -7,6 +7,7 @@
 #include "app/start/VehicleTree.h"
 #include "foundation/link/DiagPacket.h"
 #include "platform/ActiveXControls.h"
+#include "records/dtc/MovieCopy.h"
 #include "res/dialogs/Main.h"
 #include "screens/ItemBase.h"
 #include "ui/controls/ButtonEx.h"
@@ -70,7 +71,8 @@ public:
     void ClearMeters();
     // Over the main list. Only the owner that showed the pane, or the owners 0 and 1, may hide it.
     bool ShowFlash(const Path& movie, bool show, int frame, int owner);
-    bool ShowFlashCopy(TemporaryFile movie, int frame, int owner); // which the pane keeps while it shows it
+    // A deciphered copy of a library movie, which the pane keeps while it shows it; false when none could be made.
+    bool ShowFlashCopy(const Path& movie, int frame, int owner);
 
     // MainCaptions.cpp
     bool LoadCaptions(const Path& library = {});
@@ -241,7 +243,8 @@ private:
     CLabelStatic m_stMaster, m_stPath, m_stTitle, m_stFuncSel, m_stDtcTitle;
     std::array<Meter, 2> m_meters;
     CVehicleTree m_treeVehicle;
-    TemporaryFile m_flashCopy; // what the pane shows, when it is a copy; it goes after the pane
+    MovieCopy m_flashCopies{{L"~_dtem", L"~_tem"}}; // for the trouble codes and the data-stream rows alike
+    TemporaryFile m_flashCopy;                      // what the pane shows, when it is a copy; it goes after the pane
     CShockwaveFlash m_flashPane, m_flashBanner;
     CWnd m_statusBar;
 

@@ -13,7 +13,7 @@ namespace {
 constexpr int kComboItemHeight = 25;
 constexpr int kLeastDropWidth = 200;
 
-MovieCopy g_movieCopy;
+MovieCopy g_movieCopy({L"~_dlook", L"~_look"});
 
 } // namespace
 

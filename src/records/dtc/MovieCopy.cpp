@@ -7,8 +7,8 @@ TemporaryFile MovieCopy::Make(const Path& movie)
 {
     if (!IsFile(movie))
         return {};
-    Path name = SystemTempFolder().value_or(ProgramPath(L"temp\\")) +
-                (std::exchange(m_secondName, !m_secondName) ? L"~_tem" : L"~_dtem");
+    Path name =
+        SystemTempFolder().value_or(ProgramPath(L"temp\\")) + m_names[std::exchange(m_secondName, !m_secondName)];
     if (!CopyWholeFile(movie, name))
         return {}; // what is there under that name may be the copy that a pane is showing
     TemporaryFile copy(std::move(name));

@@ -29,6 +29,9 @@ protected:
     void DoDataExchange() override;
     bool OnInitDialog() override;
     void OnOK() override {}
+    // Exit, Escape and the main window's Close: also after the window went with a minimized main window, so
+    // that restoring that does not show it again.
+    void OnCancel() override;
     LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
     void OnShowWindow(bool shown) override;
     void OnSize(UINT type, CSize client) override;

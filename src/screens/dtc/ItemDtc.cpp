@@ -141,7 +141,7 @@ void CItemDtc::ShowTroubleCodeHelp()
     if (code.empty())
         ShowListBackground();
     else
-        ShowHelpMovie(*m_pOwner, m_movies, Format("%04X-", id >> 16) + code, 0, FLASH_TROUBLE_CODE);
+        ShowHelpMovie(*m_pOwner, Format("%04X-", id >> 16) + code, 0, FLASH_TROUBLE_CODE);
 }
 
 bool CItemDtc::ShowListBackground(Path picture)

@@ -48,5 +48,4 @@ private:
     void ExitPage();
 
     bool m_bHasStatus = false; // the vehicle has status texts, and so the list a third column
-    MovieCopy m_movies;
 };

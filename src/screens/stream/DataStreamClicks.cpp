@@ -74,7 +74,7 @@ void CItemDataStream::ShowStdValueText(const DataStreamItem& record)
 
 void CItemDataStream::ShowDataStreamHelp(const DataStreamItem& record)
 {
-    ShowHelpMovie(*m_pOwner, m_movies, MovieNameOf(record.ID), -1, FLASH_DATA_STREAM);
+    ShowHelpMovie(*m_pOwner, MovieNameOf(record.ID), -1, FLASH_DATA_STREAM);
 }
 
 void CItemDataStream::ShowInfo()

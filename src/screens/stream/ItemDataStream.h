@@ -77,7 +77,6 @@ private:
     // Clicks on one row alternate between its standard range and its movie, across pages too.
     int m_nLastHelpRow = -1;
     bool m_bMovieIsNext = false;
-    MovieCopy m_movies;
 
     Path m_strRunningFile;
     CRunningText m_runningText;
