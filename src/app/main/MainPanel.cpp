@@ -145,9 +145,9 @@ bool CVelmiraDlg::ShowFlashCopy(const Path& movie, int frame, int owner)
     TemporaryFile copy = m_flashCopies.Make(movie);
     if (!copy)
         return false;
-    ShowFlash(copy.GetPath(), true, frame, owner);
+    const bool shown = ShowFlash(copy.GetPath(), true, frame, owner);
     m_flashCopy = std::move(copy);
-    return true;
+    return shown;
 }
 
 void CVelmiraDlg::CreateBanner()
