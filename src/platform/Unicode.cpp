@@ -25,6 +25,13 @@ bool FitsCodePage(std::wstring_view wide)
     return ToWide(ToText(wide)) == wide;
 }
 
+std::string ConvertText(std::string_view text, unsigned fromCodePage, unsigned toCodePage)
+{
+    if (fromCodePage == 0 || fromCodePage == toCodePage)
+        return std::string(text);
+    return ToText(ToWide(text, fromCodePage), toCodePage);
+}
+
 bool EqualsNoCase(std::wstring_view a, std::wstring_view b)
 {
     if (a.empty() || b.empty())

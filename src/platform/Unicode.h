@@ -12,4 +12,7 @@ std::wstring ToWide(std::string_view text, unsigned codePage = TextCodePage());
 std::string ToText(std::wstring_view wide, unsigned codePage = TextCodePage());
 bool FitsCodePage(std::wstring_view wide);
 
+// Text written in another code page, in this one; 0 stands for this one, so the text stays as it is.
+std::string ConvertText(std::string_view text, unsigned fromCodePage, unsigned toCodePage = TextCodePage());
+
 bool EqualsNoCase(std::wstring_view a, std::wstring_view b);

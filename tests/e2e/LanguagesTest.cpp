@@ -7,6 +7,7 @@
 #include "res/dialogs/Setting.h"
 #include "res/dialogs/TextWindow.h"
 #include "res/TextIds.h"
+#include "tests/support/CodePage.h"
 #include "tests/support/KavroDriver.h"
 #include "tests/support/PageRequests.h"
 #include "tests/support/Waiting.h"
@@ -18,11 +19,12 @@
 
 namespace {
 
-// A text as the language's library has it, in UTF-8.
+// A text as the language's library has it, in UTF-8: read while that language is shown, so that nothing is lost.
 std::string Wording(int language, TextId id)
 {
+    const ScopedCodePage shown(GetLangCodePage(language));
     const Path library = ComposeLangPath(BuildPath(L"stage\\product\\Config"), L"Skin", L".DAT", language);
-    return ToText(ToWide(LoadText(id, library), GetLangCodePage(language)), CP_UTF8);
+    return ToText(ToWide(LoadText(id, library)), CP_UTF8);
 }
 
 TEST(Languages, EachIsSpokenAsSoonAsItIsChosen)

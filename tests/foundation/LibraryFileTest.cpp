@@ -1,5 +1,7 @@
 #include "foundation/library/DatLib.h"
 #include "foundation/library/TextLookup.h"
+#include "platform/Unicode.h"
+#include "tests/support/CodePage.h"
 #include "tests/support/Hex.h"
 #include "tests/support/Installation.h"
 
@@ -30,6 +32,33 @@ TEST(TextLookup, SplitsARecordIntoTextSoundAndSecondString)
     EXPECT_EQ(GetTextPairFromStream(7, stream).value().first, "Speed");
     EXPECT_EQ(GetTextPairFromStream(7, stream).value().second, "km/h");
     EXPECT_EQ(GetSoundFromStream(7, stream), "beep.wav");
+}
+
+// An English library stands in for a missing Chinese one, and "°C" in 1252 would be one Chinese character in 936.
+TEST(TextLookup, ConvertsALibraryOfAnotherLanguageToTheShownCodePage)
+{
+    struct Case
+    {
+        const wchar_t* library;
+        const char* record;
+        unsigned shown;
+        const wchar_t* name;
+        const wchar_t* unit;
+    };
+    for (const Case& test : {
+             Case{L"DSTREAM_EN.DAT", "'Coolant' 00 B0 'C'", 936, L"Coolant", L"°C"},
+             Case{L"dstream_en.dat", "'Advance' 00 B0", 950, L"Advance", L"°"},
+             Case{L"TEXT_FR.DAT", "'Caf' E9 00", 1251, L"Caf?", L""}, // what the shown page lacks
+             Case{L"DSTREAM_CN.DAT", "'Coolant' 00 A1E3 'C'", 936, L"Coolant", L"°C"},
+             Case{L"DSTREAM_EN.DAT", "'Coolant' 00 B0 'C'", 1252, L"Coolant", L"°C"},
+         }) {
+        const ScratchFolder folder;
+        const Path path = folder.Write(test.library, Library(AsText(Hex(test.record))));
+        const ScopedCodePage shown(test.shown);
+        EXPECT_EQ(ToWide(LoadText(7, path)), test.name) << test.library << " in " << test.shown;
+        const auto strings = GetTextPairFromStream(7, SearchIdOpenFile(path)).value_or(TextPair{});
+        EXPECT_EQ(ToWide(strings.second), test.unit) << test.library << " in " << test.shown;
+    }
 }
 
 TEST(DatLib, AMemberTakesPrecedenceOverAFileOfItsOwn)

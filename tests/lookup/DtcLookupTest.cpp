@@ -71,6 +71,22 @@ TEST_F(DtcLookup, ListsEachCodeOnceWithTheNewestDescription)
     EXPECT_FALSE(LoadConnectors(installation / L"Car\\Motor\\sym"));
 }
 
+// Without files of their own, Chinese and Taiwanese workshops read the English ones, which are written in 1252.
+TEST_F(DtcLookup, EnglishFilesStandInInTheShownCodePage)
+{
+    installation.Write(L"Car\\Motor\\DTCLib\\Q\\DTC_EN.INI", "[Settings]\r\nCarCatNum=1\r\n1=6010,Caf\xE9 125\r\n");
+    const ByteVector record = Hex("'P0123' 00 'Coolant above 110 ' B0 'C'");
+    ByteWriter out;
+    out.Append(Hex("00000001 04 60100123 0000000D")).U16BE(record.size() + 2).Append(record);
+    installation.Write(L"Car\\Motor\\Q\\V11.0\\TCODE_EN.DAT", AsText(out.Data()));
+
+    for (const auto& [language, category] : {std::pair{LANGUAGE_CN, L"Café 125"}, {LANGUAGE_HK, L"Caf? 125"}}) {
+        installation.UseLanguage(language);
+        EXPECT_EQ(ToWide(LookupDtcDescription(brand, 0x60100123)), L"Coolant above 110 °C") << language;
+        EXPECT_EQ(LoadCarCategories(brand, false).at(0).name, category) << language;
+    }
+}
+
 TEST_F(DtcLookup, AMovieBelongsToItsOwnCodeAndFolder)
 {
     const auto found = [&](const char* code) { return FindDtcMovie(library, "6010", code).substr(library.size()); };

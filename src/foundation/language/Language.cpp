@@ -6,6 +6,7 @@
 #include "platform/ReadingOrder.h"
 #include "platform/Unicode.h"
 
+#include <algorithm>
 #include <atomic>
 #include <clocale>
 
@@ -107,6 +108,18 @@ Path ComposeLangPath(const Path& folder, const Path& name, const Path& extension
     const bool takeDefault = ((flags & LANG_DEFAULT_IF_ODD) && GetLangSuffix(id).empty()) ||
                              ((flags & LANG_CHECK_LIBRARY) && !LibFileExists(compose(id)));
     return compose(takeDefault ? GetDefLanguage() : id);
+}
+
+int GetFileLanguage(const Path& path)
+{
+    const Path name = GetFileNamePart(path);
+    const std::wstring_view stem = std::wstring_view(name).substr(0, name.rfind(L'.'));
+    if (stem.size() < 3 || stem[stem.size() - 3] != L'_')
+        return -1;
+    const auto language = std::ranges::find_if(g_languageTable, [&](const LanguageInfo& row) {
+        return EqualsNoCase(stem.substr(stem.size() - 2), ToWide(row.suffix));
+    });
+    return language == g_languageTable.end() ? -1 : language->id;
 }
 
 bool LibFileExists(const Path& path)

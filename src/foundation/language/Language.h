@@ -35,6 +35,8 @@ unsigned TextCodePageOf(int id, unsigned systemCodePage);
 
 // folder + name + "_" + suffix + extension, as in "C:\P\Config\Skin_RU.DAT".
 Path ComposeLangPath(const Path& folder, const Path& name, const Path& extension, int id, unsigned flags = 0);
+// The language whose suffix a name so composed carries, as EN in "TEXT_EN.DAT"; -1 for a name without one.
+int GetFileLanguage(const Path& path);
 bool LibFileExists(const Path& path);
 bool CheckULID(int id, const Path& folder); // the language's UI library opens
 

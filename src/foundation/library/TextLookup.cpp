@@ -1,6 +1,7 @@
 #include "foundation/library/TextLookup.h"
 
 #include "foundation/library/DatLib.h"
+#include "platform/Unicode.h"
 
 namespace {
 
@@ -11,7 +12,8 @@ std::optional<TextPair> FindStrings(TextId id, const TextLibHandle& stream)
     if (!record)
         return std::nullopt;
     ByteReader in(AsBytes(*record));
-    return TextPair{in.Text(), in.Text()};
+    const auto text = [&] { return ConvertText(in.Text(), stream->codePage); };
+    return TextPair{text(), text()}; // a braced list is read from left to right
 }
 
 } // namespace
@@ -27,7 +29,8 @@ TextLibHandle SearchIdOpenFile(const Path& path)
     auto library = TextLibrary::Open(file->Content().subspan(member.offset), member.enciphered);
     if (!library)
         return nullptr;
-    return std::make_unique<const TextLibStream>(TextLibStream{std::move(*file), std::move(*library)});
+    return std::make_unique<const TextLibStream>(
+        TextLibStream{std::move(*file), std::move(*library), GetLangCodePage(GetFileLanguage(path))});
 }
 
 std::optional<std::string> GetTextFromLib(TextId id, const Path& library)

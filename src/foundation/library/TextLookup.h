@@ -1,4 +1,6 @@
 // Texts by id from library files. A member of the folder's "DAT.LIB" takes precedence over a file of its own.
+// Every text comes in the text code page, also from a library of another language, such as the English one that
+// stands in for a missing Chinese one.
 #pragma once
 
 #include "foundation/language/Language.h"
@@ -18,6 +20,7 @@ struct TextLibStream
 {
     MappedFile file;
     TextLibrary library;
+    unsigned codePage = 0; // of the language that its name carries; 0 for a name without one
 };
 
 using TextLibHandle = std::unique_ptr<const TextLibStream>;

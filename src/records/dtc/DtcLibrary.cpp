@@ -26,20 +26,28 @@ Path BrandName(const Path& brandFolder)
     return GetFileNamePart(StripBackslash(brandFolder));
 }
 
-std::optional<Profile> OpenCategoryFile(const Path& brandFolder)
+// The file of the current language, else the default one's, whose texts may then be in another code page.
+struct CategoryFile
+{
+    Profile profile;
+    unsigned codePage = 0;
+};
+
+std::optional<CategoryFile> OpenCategoryFile(const Path& brandFolder)
 {
     for (const int language : {GetCurLanguage(), GetDefLanguage()}) {
         if (const Path path = ComposeLangPath(DtcLibraryFolder(brandFolder), L"DTC", L".INI", language); IsFile(path))
-            return Profile(path);
+            return CategoryFile{Profile(path), GetLangCodePage(language)};
     }
     return std::nullopt;
 }
 
-std::vector<DtcEntry> ReadEntries(const Profile& file, std::string_view section, int firstKey, int count)
+std::vector<DtcEntry> ReadEntries(const CategoryFile& file, std::string_view section, int firstKey, int count)
 {
     std::vector<DtcEntry> entries;
     for (int i = 0; i < std::min(count, kMostEntries); ++i) {
-        if (const auto entry = ParseDtcEntry(file.GetString(section, std::to_string(firstKey + i))))
+        const std::string value = file.profile.GetString(section, std::to_string(firstKey + i));
+        if (const auto entry = ParseDtcEntry(ConvertText(value, file.codePage)))
             entries.push_back(*entry);
     }
     return entries;
@@ -93,7 +101,7 @@ std::vector<DtcCategory> LoadCarCategories(const Path& brandFolder, bool connect
 {
     std::vector<DtcCategory> categories;
     if (const auto file = OpenCategoryFile(brandFolder)) {
-        const int count = file->GetInt(kSettings, "CarCatNum", 0);
+        const int count = file->profile.GetInt(kSettings, "CarCatNum", 0);
         for (const DtcEntry& entry :
              ReadEntries(*file, kSettings, connectorMode ? 0 : 1, connectorMode ? std::min(count, 1) : count))
             categories.push_back({ToWide(entry.name), entry.id << 16});
@@ -110,7 +118,7 @@ std::optional<std::vector<DtcEntry>> LoadConnectors(const Path& brandFolder)
     const auto file = OpenCategoryFile(brandFolder);
     if (!file)
         return std::nullopt;
-    return ReadEntries(*file, kSection, 0, file->GetInt(kSection, "Count", 0));
+    return ReadEntries(*file, kSection, 0, file->profile.GetInt(kSection, "Count", 0));
 }
 
 std::vector<DtcCode> ListDtcMovies(const Path& brandFolder, const std::string& category)
