@@ -157,10 +157,25 @@ void RemoteWindow::Click(CPoint point, bool twice) const
     ResumeThread(thread.Get());
 }
 
+// A key that a user presses reaches a program after all that it has posted to itself, such as the focus move of a
+// box that has just been shown, which selects what the edit holds. A sent character overtakes such a message, and
+// the characters after it would replace those before; so the edit's thread first takes what it has queued. A
+// posted change of the edit's "modified" mark, put back afterwards, tells when.
+void RemoteWindow::AwaitQueueTaken() const
+{
+    const WPARAM modified = SendMessage(EM_GETMODIFY) != 0;
+    SendMessage(EM_SETMODIFY, FALSE);
+    PostMessage(EM_SETMODIFY, TRUE);
+    EXPECT_TRUE(Eventually([this] { return SendMessage(EM_GETMODIFY) != 0; }))
+        << "control " << GetDlgCtrlID() << " does not take its messages";
+    SendMessage(EM_SETMODIFY, modified);
+}
+
 void RemoteWindow::Type(const std::string& text) const
 {
     if (!AwaitUsable())
         return;
+    AwaitQueueTaken();
     for (const wchar_t c : ToWide(text, CP_UTF8))
         SendMessage(WM_CHAR, c);
 }

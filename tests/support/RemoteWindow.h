@@ -20,7 +20,7 @@ public:
     // These wait until the control is usable and fail the test when it never is. They do not wait for the effect.
     void Click() const;
     void Click(CPoint point, bool twice = false) const; // in client coordinates; the pointer goes there too
-    void Type(const std::string& text) const;
+    void Type(const std::string& text) const;           // into an edit, after what the edit's thread has queued
 
     // Wait, and fail the test when the time is up.
     void AwaitText(const std::string& text) const;
@@ -39,6 +39,7 @@ public:
 
 private:
     bool AwaitUsable() const;
+    void AwaitQueueTaken() const;
     CRect RevealRow(int row, int part) const;
 };
 
