@@ -33,8 +33,13 @@ absent "a failed debootstrap" "$guest_image"
 expect "packages that do not install" fails "packages did not install" make_image packages passes
 expect "a root without its initial RAM disk" fails "no single kernel" make_image kernel passes
 expect "no room" fails "needs 12 GiB" make_image "" passes 1024
-expect "a failed template" fails "the Wine template was not made" make_image "" fails
+: >"$STANDIN_BOOTS"
+expect "a failed template" fails "the Wine template was not made in the guest; see" make_image "" fails
 absent "a failed template" "$guest_image"
+[[ $(wc -l <"$STANDIN_BOOTS") == 2 ]] || {
+    echo "FAILED: a template that failed was tried $(wc -l <"$STANDIN_BOOTS") times, not twice"
+    failures=$((failures + 1))
+}
 expect "an image with nothing missing" 0 "The image took" make_image "" passes
 [[ -f $guest_image/complete && ! -e $guest_image.partial ]] || {
     echo "FAILED: the image was not made whole"
