@@ -39,7 +39,7 @@ guest_make() {
         local other
         for other in "$guest_cache"/guest-*; do
             [[ $other == *.lock || $other == "$guest_image" || $other == "$guest_image.partial" ]] && continue
-            (flock -x -n 8 && rm -rf "$other") 8>"${other%.partial}.lock"
+            (flock -x -n 8 && rm -rf "$other") 8>"${other%.partial}.lock" || : # held: it stays
         done
     )
 }
