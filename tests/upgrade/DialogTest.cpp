@@ -125,6 +125,17 @@ TEST_F(UpgradeDialog, EveryFailureFitsTheStatusLineInEveryLanguage)
         for (const std::string& text : texts)
             EXPECT_LE(dc.MeasureText(text, room, FormatForStyle(status.GetStyle())).Height(), room.Height())
                 << GetLangSuffix(language) << ": " << ToText(ToWide(text), CP_UTF8);
+
+        // The labels before the fields take one line each.
+        for (const int id : {IDC_UPGRADE_USER_LABEL, IDC_UPGRADE_PASSWORD_LABEL, IDC_UPGRADE_BOX_ID_LABEL}) {
+            const CWindow label = Item(id);
+            CClientDC labelDc(label);
+            const auto labelFont = labelDc.Select(label.GetFont());
+            const std::wstring text = label.GetWideText();
+            EXPECT_LE(labelDc.MeasureText(text, label.GetClientRect(), DT_SINGLELINE).Width(),
+                      label.GetClientRect().Width())
+                << GetLangSuffix(language) << ": " << ToText(text, CP_UTF8);
+        }
     }
 }
 
