@@ -13,6 +13,7 @@ namespace {
 
 constexpr std::size_t kLongestName = 127; // and menu path
 constexpr std::size_t kLongestValue = 31; // and unit
+constexpr std::chrono::milliseconds kBetweenStopChecks{20};
 
 bool WriteHeaders(const Path& folder, std::span<const DataStreamItem> rows, const std::string& menuPath)
 {
@@ -81,10 +82,17 @@ void CRunRecorder::HandOverBlock()
     m_blockReady.notify_one();
 }
 
+// Not the wait that takes the stop token: it registers a std::stop_callback, which with MinGW's library can hang
+// for good (see OnStop), and the owner's Close then waited for ever. A stop is seen within a check's time instead.
 void CRunRecorder::RecordDataStreamThread(const std::stop_token& stop)
 {
     std::unique_lock lock(m_mutex);
-    while (m_blockReady.wait(lock, stop, [this] { return !m_blocks.empty(); })) {
+    for (;;) {
+        if (!m_blockReady.wait_for(lock, kBetweenStopChecks, [this] { return !m_blocks.empty(); })) {
+            if (stop.stop_requested())
+                return; // and every block has been written
+            continue;
+        }
         const Block block = std::move(m_blocks.front());
         m_blocks.pop_front();
         lock.unlock();

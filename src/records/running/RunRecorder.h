@@ -46,7 +46,7 @@ private:
     std::size_t m_nSampleCount = 0; // of the block being gathered
 
     std::mutex m_mutex;
-    std::condition_variable_any m_blockReady;
+    std::condition_variable m_blockReady;
     std::deque<Block> m_blocks;
     Worker m_worker; // last, so it ends first; it writes the blocks that are still waiting
 };
