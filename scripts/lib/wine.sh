@@ -37,13 +37,26 @@ stop_prefix() {
     wineserver -w
 }
 
-# Starts an invisible display with a window manager; $1 is a scratch folder, $2 the size.
+# Starts an invisible display with a window manager; $1 is a scratch folder, $2 the size. A server that ends
+# before it names its display, as one that loses the race for a number to another that starts at once may, is
+# started again.
 start_display() {
-    local number
-    mkfifo "$1/display" "$1/managed"
-    Xvfb -displayfd 3 -screen 0 "$2x24" -nolisten tcp -noreset 3>"$1/display" </dev/null >/dev/null 2>&1 &
-    display_processes=($!)
-    read -r number <"$1/display"
+    local number= try
+    mkfifo "$1/managed" || return
+    for try in 1 2 3; do
+        rm -f "$1/display" && mkfifo "$1/display" || return
+        Xvfb -displayfd 3 -screen 0 "$2x24" -nolisten tcp -noreset 3>"$1/display" </dev/null >"$1/display.log" 2>&1 &
+        display_processes=($!)
+        read -r number <"$1/display" && [[ -n $number ]] && break
+        wait "${display_processes[0]}" 2>/dev/null || true
+        display_processes=()
+        number=
+    done
+    [[ -n $number ]] || {
+        echo "No display could be started:" >&2
+        cat "$1/display.log" >&2
+        return 1
+    }
     export DISPLAY=:$number
 
     openbox --sm-disable --startup "sh -c 'echo >\"$1/managed\"'" </dev/null >/dev/null 2>&1 &
