@@ -26,3 +26,72 @@ install_packages() {
     "${sudo[@]}" apt-get update -qq
     "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}"
 }
+
+# Configures the build folder of the preset $1 where it has not been, or afresh when the presets or the toolchain
+# have changed since it was: its cache would otherwise keep the variables of an older preset.
+configure() {
+    local stamp=$build/$1/presets.sha256 presets
+    presets=$(cat "$root/CMakePresets.json" "$root/cmake/MinGW.cmake" | sha256sum) || return
+    [[ ! -f $build/$1/build.ninja || ! -f $stamp || $(<"$stamp") != "$presets" ]] || return 0
+    (cd "$root" && cmake --preset "$1" --fresh --log-level=WARNING) && echo "$presets" >"$stamp"
+}
+
+# The seconds $1 stretched by KAVRO_TIME_SCALE, which is larger on a slow machine, and may be a fraction where a
+# test of these scripts wants their bounds short. Fractions of a second are kept: timeout, read -t and flock -w
+# take them.
+scaled() {
+    awk -v seconds="$1" -v scale="${KAVRO_TIME_SCALE:-1}" 'BEGIN { printf "%.2f\n", seconds * scale }'
+}
+
+# bounded [-q] <seconds> <what> <command> [arguments...]
+# Runs an outside command and returns its status. One that is still running after the seconds (scaled) is ended,
+# with all it started that stayed in its process group, "<what> did not end in N s" is said, and the status is
+# 124. With -q the command's input and output are /dev/null, so that a server it leaves behind holds no pipe of
+# the caller's. It runs in the background, so that a signal to this shell is acted on at once.
+bounded() {
+    local quiet=
+    [[ $1 != -q ]] || {
+        quiet=1
+        shift
+    }
+    local limit what=$2 status=0
+    limit=$(scaled "$1")
+    shift 2
+    if [[ -n $quiet ]]; then
+        timeout -k 5 "$limit" "$@" </dev/null >/dev/null 2>&1 &
+    else
+        timeout -k 5 "$limit" "$@" &
+    fi
+    wait "$!" || status=$?
+    if ((status == 124 || status == 137)); then
+        echo "$what did not end in $limit s" >&2
+        return 124
+    fi
+    return "$status"
+}
+
+# Whether the process $1 is there and has not ended. One that has ended stays a zombie until its parent, or the
+# first process of the machine, takes its status, and some machines' first process never does.
+is_running() {
+    local stat
+    read -r stat 2>/dev/null <"/proc/$1/stat" || return 1
+    stat=${stat##*) }
+    [[ ${stat%% *} != Z ]]
+}
+
+# end_processes <seconds> <pid>...: asks the processes to end, and kills those still there after the seconds.
+end_processes() {
+    local limit=$1 pid left tenth
+    shift
+    (($#)) || return 0
+    kill "$@" 2>/dev/null || true
+    for ((tenth = 0; tenth < limit * 10; tenth++)); do
+        left=()
+        for pid; do
+            ! is_running "$pid" || left+=("$pid")
+        done
+        ((${#left[@]})) || return 0
+        sleep 0.1
+    done
+    kill -KILL "${left[@]}" 2>/dev/null || true
+}

@@ -43,15 +43,17 @@ guest_boot_once() {
         printf '\nsource /mnt/tree/%q\n' "$job"
     } >"$share/job" || return
 
+    # In qemu's lists of options a comma is written twice.
     qemu-system-x86_64 -machine q35 -cpu Nehalem -smp "${KAVRO_GUEST_CPUS:-$(nproc)}" -m "${KAVRO_GUEST_MEMORY:-6G}" \
         -accel tcg,thread=multi -display none -monitor none -serial "file:$console" -no-reboot \
         -kernel "$image/vmlinuz" -initrd "$image/initrd.img" \
         -append "root=/dev/vda rw console=ttyS0 init=/guest-init.sh panic=-1" \
-        -drive "file=$disk,format=$format,if=virtio,cache=unsafe" \
-        -virtfs "local,path=$share,mount_tag=share,security_model=none" \
-        -virtfs "local,path=$root,mount_tag=tree,security_model=none,readonly=on" \
+        -drive "file=${disk//,/,,},format=$format,if=virtio,cache=unsafe" \
+        -virtfs "local,path=${share//,/,,},mount_tag=share,security_model=none" \
+        -virtfs "local,path=${root//,/,,},mount_tag=tree,security_model=none,readonly=on" \
         -nic none </dev/null &
-    local qemu=$!
+    guest_qemu=$!
+    local qemu=$guest_qemu
     tail -n +1 -f --pid="$qemu" "$share/job.log" &
     local tail=$!
 
@@ -65,13 +67,10 @@ guest_boot_once() {
         elif ((SECONDS - started > limit)); then
             outcome="the guest was still running after $limit s"
         fi
-        if [[ -n $outcome ]]; then
-            kill "$qemu" 2>/dev/null || true
-            break
-        fi
+        [[ -z $outcome ]] || break
         sleep 1
     done
-    wait "$qemu" 2>/dev/null || true
+    guest_stop
     wait "$tail" 2>/dev/null || true
 
     if [[ -n $outcome ]]; then
@@ -86,6 +85,15 @@ guest_boot_once() {
         guest_console_tail "$console"
         return 1
     }
+}
+
+# Ends the guest that guest_boot started, if it still runs: qemu is asked to end, and killed when it has not in
+# 10 s.
+guest_stop() {
+    [[ -n ${guest_qemu:-} ]] || return 0
+    end_processes 10 "$guest_qemu"
+    wait "$guest_qemu" 2>/dev/null || true
+    guest_qemu=
 }
 
 # The last lines of a guest's console, which tell where a guest that failed had got to.

@@ -36,12 +36,25 @@ guest_make() {
     (
         exec 9>"$guest_cache/image.lock" && flock 9 || exit
         [[ -f $guest_image/complete ]] || "$root/scripts/guest/image/make" "$guest_image" 9>&- || exit
-        local other
+        # An image's root was made through sudo, and is removed the same way. One that is held stays.
+        local other sudo=()
+        ((EUID == 0)) || sudo=(sudo)
         for other in "$guest_cache"/guest-*; do
             [[ $other == *.lock || $other == "$guest_image" || $other == "$guest_image.partial" ]] && continue
-            (flock -x -n 8 && rm -rf "$other") 8>"${other%.partial}.lock" || : # held: it stays
+            (
+                flock -x -n 8 || exit 0
+                "${sudo[@]}" rm -rf "$other" ||
+                    echo "guest: the image $other of another recipe could not be removed; it takes room until it is" >&2
+            ) 8>"${other%.partial}.lock"
         done
     )
+}
+
+# Stops at once when the image has still to be made in a folder that it cannot be made in.
+guest_check_cache() {
+    [[ ! -f $guest_image/complete && $guest_cache == *[[:space:]]* ]] || return 0
+    guest_fail "the cache folder $guest_cache has a blank in its path, in which debootstrap cannot make the image's" \
+        "root: set XDG_CACHE_HOME to a folder whose path has none"
 }
 
 # Checks that the held image is whole.

@@ -1,6 +1,6 @@
 # The Wine prefix that every test and run starts from: made once on this machine, and once in the emulated PC's
 # image. Its recipe is this file: prepare_template makes it again whenever the file changes. Needs $build, or
-# KAVRO_WINE_TEMPLATE for where the template goes.
+# KAVRO_WINE_TEMPLATE for where the template goes. Needs common.sh.
 
 export WINEARCH=win64 WINEDEBUG=${WINEDEBUG:--all} LANG=C.UTF-8
 export WINEDLLOVERRIDES='mscoree=;mshtml=;winemenubuilder.exe=d' # no download prompts
@@ -12,7 +12,11 @@ template=${KAVRO_WINE_TEMPLATE:-${build:?}/wine}
 # whole is marked ready; after a failure its log is shown and the status is not zero.
 prepare_template() (
     mkdir -p "${template%/*}" || exit
-    exec 9>"$template.lock" && flock 9 || exit
+    exec 9>"$template.lock" || exit
+    flock -w "$(scaled 600)" 9 || {
+        echo "The Wine template's lock $template.lock was held for longer than $(scaled 600) s" >&2
+        exit 1
+    }
     local recipe
     recipe=$(sha256sum <"${BASH_SOURCE[0]}") || exit
     [[ -f $template/ready && $(<"$template/ready") == "$recipe" ]] && exit 0
@@ -21,6 +25,7 @@ prepare_template() (
     export WINEPREFIX=$template
     unset DISPLAY
     if ! template_make >"$template.log" 2>&1 9>&-; then
+        bounded -q 20 "The end of the template's programs (wineserver -k)" wineserver -k
         cat "$template.log" >&2
         echo "The Wine template in $template could not be made" >&2
         exit 1
@@ -31,7 +36,8 @@ prepare_template() (
 # The settings go straight into the registry's files once the server has written them and ended: each "wine reg"
 # would be a start of Wine, which takes half a minute in the emulated PC.
 template_make() {
-    wineboot -i && wineserver -w || return
+    bounded 300 "Making the Wine template (wineboot -i)" wineboot -i &&
+        bounded 60 "The end of the template's server (wineserver -w)" wineserver -w || return
     [[ -f $WINEPREFIX/system.reg && -f $WINEPREFIX/user.reg ]] || {
         echo "wineboot left no registry in $WINEPREFIX"
         return 1

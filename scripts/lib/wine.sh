@@ -1,4 +1,5 @@
-# Wine prefixes and X displays. Needs common.sh.
+# Wine prefixes and X displays. Needs common.sh. Every step that waits for another program is bounded (see bounded):
+# past its bound it says what did not end, and fails.
 
 source "$root/scripts/lib/wine-template.sh"
 
@@ -23,23 +24,23 @@ make_prefix() {
     } >>"$WINEPREFIX/system.reg"
 }
 
-# The same, with a server that stays until stop_prefix.
+# The same, with a server that stays until stop_prefix. Wine's background processes inherit the handles of what
+# starts them, and must not hold a caller's pipe open, hence -q.
 start_prefix() {
-    make_prefix "$1" || return
-
-    # Wine's background processes inherit these handles, and must not hold a caller's pipe open.
-    wineserver -p </dev/null >/dev/null 2>&1
-    wine cmd /c exit </dev/null >/dev/null 2>&1
+    make_prefix "$1" &&
+        bounded -q 60 "The prefix's server (wineserver -p)" wineserver -p &&
+        bounded -q 120 "The prefix's first program (wine cmd /c exit)" wine cmd /c exit
 }
 
+# Ends the prefix's programs and then its server. Without a server, wineserver -k fails, which is no error here.
 stop_prefix() {
-    wineserver -k 2>/dev/null || true
-    wineserver -w
+    bounded -q 20 "The end of the prefix's programs (wineserver -k)" wineserver -k || (($? != 124)) || return
+    bounded -q 30 "The end of the prefix's server (wineserver -w)" wineserver -w
 }
 
 # Starts an invisible display with a window manager; $1 is a scratch folder, $2 the size. A server that ends
-# before it names its display, as one that loses the race for a number to another that starts at once may, is
-# started again.
+# before it names its display, as one that loses the race for a number to another that starts at once may, or
+# that does not name it in time, is started again.
 start_display() {
     local number= try
     mkfifo "$1/managed" || return
@@ -47,13 +48,14 @@ start_display() {
         rm -f "$1/display" && mkfifo "$1/display" || return
         Xvfb -displayfd 3 -screen 0 "$2x24" -nolisten tcp -noreset 3>"$1/display" </dev/null >"$1/display.log" 2>&1 &
         display_processes=($!)
-        read -r number <"$1/display" && [[ -n $number ]] && break
+        read -r -t "$(scaled 30)" number <"$1/display" && [[ -n $number ]] && break
+        end_processes 5 "${display_processes[@]}"
         wait "${display_processes[0]}" 2>/dev/null || true
         display_processes=()
         number=
     done
     [[ -n $number ]] || {
-        echo "No display could be started:" >&2
+        echo "No display could be started in three tries of $(scaled 30) s:" >&2
         cat "$1/display.log" >&2
         return 1
     }
@@ -61,13 +63,36 @@ start_display() {
 
     openbox --sm-disable --startup "sh -c 'echo >\"$1/managed\"'" </dev/null >/dev/null 2>&1 &
     display_processes+=($!)
-    read -r -t 30 <>"$1/managed"
+    read -r -t "$(scaled 30)" <>"$1/managed" || {
+        echo "The window manager did not start in $(scaled 30) s" >&2
+        return 1
+    }
 }
 
 stop_display() {
-    ((${#display_processes[@]})) || return 0
-    kill "${display_processes[@]}" 2>/dev/null || true
+    end_processes 5 "${display_processes[@]}"
     wait "${display_processes[@]}" 2>/dev/null || true
+    display_processes=()
 }
 
 display_processes=()
+
+# The processes that carry the line $1 in their environment, but for this shell and the ones named after it.
+marked_processes() {
+    local mark=$1 pid pids
+    shift
+    # All of grep's output first: grep itself, which carries the mark, has then ended.
+    pids=$(grep -lzxF -e "$mark" /proc/[0-9]*/environ 2>/dev/null | cut -d/ -f3) || true
+    for pid in $pids; do
+        [[ " $$ $BASHPID $* " == *" $pid "* ]] || ! is_running "$pid" || echo "$pid"
+    done
+}
+
+# Lists the processes named, one a line, indented.
+list_processes() {
+    (($#)) || return 0
+    ps -o pid=,args= -p "$(
+        IFS=,
+        echo "$*"
+    )" | cut -c1-200 | sed 's/^ */    /'
+}

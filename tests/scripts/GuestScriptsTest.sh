@@ -2,9 +2,9 @@
 # The emulated PC's machinery stops at the step that fails, says which, and never keeps half an image.
 set -uo pipefail
 tree=$(cd "$(dirname "$0")/../.." && pwd)
-scratch=$(mktemp -d)
+scratch=$(mktemp -d "${TMPDIR:-/tmp}/guest,scripts.XXXXXX") # qemu's options take a comma written twice
 trap 'rm -rf "$scratch"' EXIT
-export PATH=$tree/tests/scripts/stand-ins:$PATH XDG_CACHE_HOME=$scratch/cache STANDIN_BOOTS=$scratch/boots
+export PATH=$tree/tests/scripts/stand-ins/guest:$PATH XDG_CACHE_HOME=$scratch/cache STANDIN_BOOTS=$scratch/boots
 source "$tree/scripts/lib/common.sh"
 source "$tree/scripts/lib/guest.sh"
 
@@ -30,7 +30,10 @@ make_image() { STANDIN_FAIL=$1 STANDIN_GUEST=$2 STANDIN_FREE=${3:-} guest_make; 
 guest_hold
 expect "a failed debootstrap" fails "debootstrap failed" make_image debootstrap passes
 absent "a failed debootstrap" "$guest_image"
-expect "packages that do not install" fails "packages did not install" make_image packages passes
+expect "packages that do not install" fails "the install of the guest's packages failed" make_image packages passes
+stalled() { KAVRO_TIME_SCALE=0.002 make_image stalls passes; }
+expect "a mirror that stops answering" fails "debootstrap did not end in 1.80 s" stalled
+absent "a mirror that stops answering" "$guest_image"
 expect "a root without its initial RAM disk" fails "no single kernel" make_image kernel passes
 expect "no room" fails "needs 12 GiB" make_image "" passes 1024
 : >"$STANDIN_BOOTS"
@@ -50,9 +53,10 @@ expect "a whole image" 0 "" guest_check_image
 # Another clone's image is removed only when no one holds it.
 held=$XDG_CACHE_HOME/kavro/guest-heldbyanother unheld=$XDG_CACHE_HOME/kavro/guest-oldrecipe
 mkdir -p "$held" "$unheld"
-(flock -s 9 && exec sleep 30) 9>"$held.lock" </dev/null >/dev/null 2>&1 &
+mkfifo "$scratch/holding"
+(flock -s 9 && echo holding >"$scratch/holding" && exec sleep 30) 9>"$held.lock" </dev/null >/dev/null 2>&1 &
 holder=$!
-sleep 0.5
+read -r -t 10 holding <"$scratch/holding" || echo "FAILED: the stand-in holder did not say that it holds"
 rm "$guest_image/complete"
 expect "an image made again" 0 "The image took" make_image "" passes
 [[ -d $held && ! -e $unheld ]] || {
@@ -60,6 +64,22 @@ expect "an image made again" 0 "The image took" make_image "" passes
     failures=$((failures + 1))
 }
 kill "$holder"
+
+# One that cannot be removed is named, and the image stays made.
+mkdir -p "$XDG_CACHE_HOME/kavro/guest-undeletable"
+rm "$guest_image/complete"
+expect "an image of another recipe that cannot be removed" 0 "guest-undeletable of another recipe could not be removed" \
+    make_image "" passes
+[[ -f $guest_image/complete ]] || {
+    echo "FAILED: an image that could not remove another was not made"
+    failures=$((failures + 1))
+}
+
+# A cache folder with a blank in its path stops at once where the image is still to be made, and not otherwise.
+blank_made() { guest_cache="$scratch/a cache" guest_check_cache; }
+blank_unmade() { guest_cache="$scratch/a cache" guest_image="$scratch/a cache/guest-x" guest_check_cache; }
+expect "a blank in the cache's path, with the image made" 0 "" blank_made
+expect "a blank in the cache's path" fails "has a blank in its path" blank_unmade
 
 rm "$guest_image/initrd.img"
 expect "an image without its initial RAM disk" fails "it has no initrd.img" guest_check_image
@@ -75,6 +95,18 @@ expect "a guest that stops before it comes up" fails "Gave up waiting" boot down
     failures=$((failures + 1))
 }
 expect "a hung test" fails "still running after 2 s, in e2e_hung;" boot hangs 2
+started=$SECONDS
+expect "a guest that does not end when asked" fails "still running after 2 s" boot deaf 2
+for environment in $(grep -lzxF "STANDIN_BOOTS=$STANDIN_BOOTS" /proc/[0-9]*/environ 2>/dev/null); do
+    [[ $(tr '\0' ' ' <"${environment%environ}cmdline" 2>/dev/null) != "sleep 600 " ]] || {
+        echo "FAILED: a guest that did not end when asked was left running"
+        failures=$((failures + 1))
+    }
+done
+((SECONDS - started < 30)) || {
+    echo "FAILED: a guest that did not end when asked took $((SECONDS - started)) s to end"
+    failures=$((failures + 1))
+}
 expect "a failing job" fails "the job: source /mnt/tree/scripts/some/job.sh" boot fails 60
 expect "a passing job" 0 "the job: source /mnt/tree/scripts/some/job.sh" boot passes 60
 
