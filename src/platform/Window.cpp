@@ -55,6 +55,33 @@ void CWindow::ModifyStyle(DWORD remove, DWORD add, UINT positionFlags) const
         SetWindowPos(nullptr, {}, SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE | positionFlags);
 }
 
+namespace {
+
+constexpr wchar_t kHiddenWithOwner[] = L"Kavro.HiddenWithOwner"; // a window property
+
+} // namespace
+
+void CWindow::ShowWindow(int command) const
+{
+    MarkHiddenWithOwner(false);
+    ::ShowWindow(m_hWnd, command);
+}
+
+bool CWindow::IsHiddenWithOwner() const
+{
+    return m_hWnd && GetPropW(m_hWnd, kHiddenWithOwner);
+}
+
+void CWindow::MarkHiddenWithOwner(bool hidden) const
+{
+    if (!m_hWnd)
+        return;
+    if (hidden)
+        SetPropW(m_hWnd, kHiddenWithOwner, m_hWnd); // any value but null
+    else
+        RemovePropW(m_hWnd, kHiddenWithOwner);
+}
+
 void CWindow::SetFocus() const
 {
     if (m_hWnd)

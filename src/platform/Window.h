@@ -40,9 +40,12 @@ public:
     // A change of the frame takes effect at once only with SWP_FRAMECHANGED as positionFlags.
     void ModifyStyle(DWORD remove, DWORD add, UINT positionFlags = 0) const;
 
-    void ShowWindow(int command) const { ::ShowWindow(m_hWnd, command); }
+    // Also ends the window's being hidden along with its minimized owner: restoring that no longer shows it.
+    void ShowWindow(int command) const;
     void SetVisible(bool visible) const { ShowWindow(visible ? SW_SHOW : SW_HIDE); }
     bool IsWindowVisible() const { return ::IsWindowVisible(m_hWnd); }
+    // Shown, or hidden by Windows only along with its minimized owner, which shows it again when restored.
+    bool IsOpen() const { return IsWindowVisible() || IsHiddenWithOwner(); }
     bool EnableWindow(bool enable) const { return ::EnableWindow(m_hWnd, enable); } // true when it was disabled
     bool IsWindowEnabled() const { return ::IsWindowEnabled(m_hWnd); }
     bool IsIconic() const { return ::IsIconic(m_hWnd); }
@@ -73,6 +76,12 @@ public:
     bool HasCapture() const { return m_hWnd && GetCapture() == m_hWnd; }
 
 protected:
+    // Windows marks a window that it hides along with its minimized owner, and shows it again when the owner is
+    // restored. It keeps that mark through a hide of the hidden window, so a window closed in between would come
+    // back. We keep a mark of our own, which every ShowWindow ends; CWnd sets it and heeds it.
+    bool IsHiddenWithOwner() const;
+    void MarkHiddenWithOwner(bool hidden) const;
+
     HWND m_hWnd = nullptr;
 };
 

@@ -207,8 +207,10 @@ LRESULT CALLBACK CWnd::StaticWindowProc(HWND window, UINT message, WPARAM wParam
     ++t_handlerDepth;
     const LRESULT result = object->WindowProc(message, wParam, lParam);
     --t_handlerDepth;
-    if (message == WM_NCDESTROY && object->m_hWnd)
+    if (message == WM_NCDESTROY && object->m_hWnd) {
+        object->MarkHiddenWithOwner(false);
         object->Detach();
+    }
     return result;
 }
 
@@ -235,7 +237,7 @@ LRESULT CWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
     switch (message) {
     case WM_CLOSE:         OnClose(); return 0;
     case WM_DESTROY:       OnDestroy(); return 0;
-    case WM_SHOWWINDOW:    OnShowWindow(wParam != 0); return 0;
+    case WM_SHOWWINDOW:    OnShowWindowMessage(wParam != 0, lParam); return 0;
     case WM_SIZE:          OnSize(keys, {LOWORD(lParam), HIWORD(lParam)}); return 0;
     case WM_GETMINMAXINFO: OnGetMinMaxInfo(RecordAt<MINMAXINFO>(lParam)); return 0;
     case WM_SYSCOMMAND:    OnSysCommand(keys); return 0;
@@ -295,6 +297,16 @@ LRESULT CWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
     default:
         return Default();
     }
+}
+
+// A window hidden along with its minimized owner comes back with it only while it bears our mark (CWindow::ShowWindow).
+void CWnd::OnShowWindowMessage(bool shown, LPARAM status)
+{
+    if (shown && status == SW_PARENTOPENING && !IsHiddenWithOwner())
+        return;
+    OnShowWindow(shown);
+    // Afterwards, since the system hides the window in between with a message of its own.
+    MarkHiddenWithOwner(!shown && status == SW_PARENTCLOSING && !IsWindowVisible());
 }
 
 LRESULT CWnd::OnCommand(Command command, HWND control)

@@ -82,6 +82,7 @@ private:
     static LRESULT CALLBACK CreationHook(int code, WPARAM wParam, LPARAM lParam);
     void Attach(HWND window);
     void Detach();
+    void OnShowWindowMessage(bool shown, LPARAM status);
     LRESULT OnCommand(Command command, HWND control);
     LRESULT OnCtlColorMessage(UINT message, HDC dc, HWND control);
 

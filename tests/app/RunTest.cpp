@@ -1,5 +1,14 @@
+#include "app/dialogs/DlgInputBox.h"
+#include "app/dialogs/DlgMessageBox.h"
+#include "app/help/DlgHelp.h"
 #include "foundation/Log.h"
 #include "foundation/paths/ProgramPaths.h"
+#include "records/graph/DlgDsGraph.h"
+#include "records/running/DlgDsPlayGraph.h"
+#include "records/running/DlgDsPlayList.h"
+#include "records/running/DlgRunRecordItems.h"
+#include "records/running/DlgRunRecordList.h"
+#include "screens/select/DlgDsSelect.h"
 #include "tests/support/Hex.h"
 #include "tests/support/MainWindowTest.h"
 
@@ -84,6 +93,36 @@ TEST_F(Diagnosis, ItsOwnEndStopsWithoutAQuestion)
     EXPECT_EQ(Control(IDC_MAIN_NAME_A).GetWindowText(), "");
     EXPECT_TRUE(TakeQuitRequest());
     EXPECT_EQ(TakeSteps(), "200 await reset choose");
+}
+
+// Hidden along with the minimized main window and closed with the diagnosis, none comes back over the next one.
+TEST_F(Diagnosis, ItsWindowsStayClosedWhenTheWindowMinimizedAtItsEndIsRestored)
+{
+    const std::pair<const char*, const CWnd*> windows[] = {
+        {"message window", window->m_pMessageWnd},
+        {"help", window->m_pHelpDlg},
+        {"input box", window->m_pInputBox},
+        {"graph", window->m_pDsGraphDlg},
+        {"stream selection", window->m_pDsSelectDlg},
+        {"running records", window->m_pRunRecordListDlg},
+        {"running-record items", window->m_pRunRecordItemsDlg},
+        {"playback list", window->m_pPlayListDlg},
+        {"playback graph", window->m_pPlayGraphDlg},
+    };
+    for (const auto& [name, shown] : windows)
+        shown->SetVisible(true);
+    Minimize(true);
+    for (const auto& [name, hidden] : windows)
+        ASSERT_FALSE(hidden->IsWindowVisible()) << name << " went with the main window";
+
+    vehicleChoices = {true};
+    Request(SPT_EXIT_SHOW_WINDOW);
+    PumpMessages();
+    ASSERT_TRUE(window->IsRunning());
+    ASSERT_FALSE(window->IsIconic());
+    ShowOwnedPopups(window->Handle(), TRUE); // as Windows does when the window is restored
+    for (const auto& [name, closed] : windows)
+        EXPECT_FALSE(closed->IsWindowVisible()) << name;
 }
 
 TEST_F(Diagnosis, AnEndDuringTheQuestionStopsOnce)

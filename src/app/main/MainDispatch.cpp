@@ -214,8 +214,7 @@ WindowPtr<CDlgShowTextInfo> CVelmiraDlg::MakeTextBox()
 // A question that another page has hidden can no longer be answered, and must not block every later box.
 bool CVelmiraDlg::IsQuestionOpen() const
 {
-    return m_pTextBox->m_nBoxKind == TEXT_QUESTION && m_pTextBox->GetResult() == RESULT_NONE &&
-           m_pTextBox->IsWindowVisible();
+    return m_pTextBox->m_nBoxKind == TEXT_QUESTION && m_pTextBox->GetResult() == RESULT_NONE && m_pTextBox->IsOpen();
 }
 
 // A box that an open question keeps away is neither shown nor answered, but its countdown runs on the question:

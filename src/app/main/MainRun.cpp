@@ -11,7 +11,6 @@
 #include "foundation/paths/ProgramPaths.h"
 #include "foundation/paths/VehicleFolders.h"
 #include "platform/Unicode.h"
-#include "records/graph/DlgDsGraph.h"
 #include "res/TextIds.h"
 #include "screens/ItemStart.h"
 #include "screens/select/DlgDsSelect.h"
@@ -228,7 +227,6 @@ void CVelmiraDlg::ResetMainWindow()
     m_pTextBox->SetVisible(false);
     for (const auto& window : m_windows)
         window->SetVisible(false);
-    m_pDsGraphDlg->Close(); // which it may have gone with already, along with a minimized main window
     m_pDsSelectDlg->Reset();
 
     m_pCurItem = m_pItemStart;

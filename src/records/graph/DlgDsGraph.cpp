@@ -81,24 +81,6 @@ void CDlgDsGraph::LoadCaptions()
     m_btnExit.SetText(LoadText(IDT_BACK));
 }
 
-void CDlgDsGraph::OnCancel()
-{
-    m_bHiddenWithOwner = false;
-    CResizingDialog::OnCancel();
-}
-
-LRESULT CDlgDsGraph::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
-{
-    // Windows shows again with its owner what it hid with it, even when that was closed in between.
-    if (message == WM_SHOWWINDOW && wParam && lParam == SW_PARENTOPENING && !m_bHiddenWithOwner)
-        return 0;
-    const LRESULT result = CResizingDialog::WindowProc(message, wParam, lParam);
-    // Afterwards, since the system hides the window in between with a message of its own.
-    if (message == WM_SHOWWINDOW)
-        m_bHiddenWithOwner = !wParam && lParam == SW_PARENTCLOSING && !IsWindowVisible();
-    return result;
-}
-
 void CDlgDsGraph::OnShowWindow(bool shown)
 {
     if (shown)

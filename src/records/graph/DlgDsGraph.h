@@ -11,9 +11,6 @@ class CDlgDsGraph : public CResizingDialog
 public:
     explicit CDlgDsGraph(const CWindow* parent = nullptr);
 
-    // Shown, or hidden by Windows only along with a minimized main window, which shows it again.
-    bool IsOpen() const { return IsWindowVisible() || m_bHiddenWithOwner; }
-
     // After a frame only the drawing area is repainted; "whole" is for a change of the chosen rows.
     void RefreshGraph(bool whole);
     // The rows that the current page shows, as indexes into the document's.
@@ -29,10 +26,6 @@ protected:
     void DoDataExchange() override;
     bool OnInitDialog() override;
     void OnOK() override {}
-    // Exit, Escape and the main window's Close: also after the window went with a minimized main window, so
-    // that restoring that does not show it again.
-    void OnCancel() override;
-    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
     void OnShowWindow(bool shown) override;
     void OnSize(UINT type, CSize client) override;
     bool OnEraseBkgnd(CDC& dc) override;
@@ -57,5 +50,4 @@ private:
     std::array<CRect, kGraphsPerPage> m_rcPlot;
     int m_nFirstRow = 0;
     bool m_bModeOne = false;
-    bool m_bHiddenWithOwner = false;
 };

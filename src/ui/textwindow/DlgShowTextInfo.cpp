@@ -49,15 +49,6 @@ bool CDlgShowTextInfo::OnInitDialog()
     return IsModal(); // a hidden window must not take the focus
 }
 
-// It stays up when its owner is minimized. What Windows hides with an owner it shows again with it, even a busy
-// notice that has ended in between, and that one the user cannot close.
-LRESULT CDlgShowTextInfo::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
-{
-    if (message == WM_SHOWWINDOW && lParam == SW_PARENTCLOSING)
-        return 0;
-    return CBaseDialog::WindowProc(message, wParam, lParam);
-}
-
 void CDlgShowTextInfo::ShowText()
 {
     const int buttons = std::clamp<int>(m_nButtonSet, BUTTONS_OK, BUTTONS_HIDDEN_OK);

@@ -40,7 +40,6 @@ public:
 protected:
     void DoDataExchange() override;
     bool OnInitDialog() override;
-    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
     void OnOK() override;
     void OnCancel() override { OnButton2(); }
     void OnVScroll(UINT code, int position, CWindow bar) override;
