@@ -5,19 +5,35 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 
 namespace {
 
+constexpr DWORD kThreadLimitMs = 60000;
+
 // Runs a function of this process's address space in the other one, as a thread of its own, and returns what it
-// returned. The probe is linked at a fixed base, so that its functions have the same address in both.
-DWORD RunThere(HANDLE process, LPTHREAD_START_ROUTINE function, void* argument)
+// returned; nothing, with a failure of the test, when no thread started or it did not end in time. The probe is
+// linked at a fixed base, so that its functions have the same address in both.
+std::optional<DWORD> RunThere(HANDLE process, FARPROC function, void* argument, const char* name)
 {
-    const KernelHandle thread(CreateRemoteThread(process, nullptr, 0, function, argument, 0, nullptr));
+    if (!function) {
+        ADD_FAILURE() << name << " was not found, so it was not run in the program";
+        return std::nullopt;
+    }
+    const auto start = reinterpret_cast<LPTHREAD_START_ROUTINE>(reinterpret_cast<void*>(function));
+    const KernelHandle thread(CreateRemoteThread(process, nullptr, 0, start, argument, 0, nullptr));
+    if (!thread) {
+        const DWORD error = GetLastError();
+        ADD_FAILURE() << "no thread for " << name << " started in the program: error " << error;
+        return std::nullopt;
+    }
     DWORD result = 0;
-    if (!thread || WaitForSingleObject(thread.Get(), 60000) != WAIT_OBJECT_0 ||
-        !GetExitCodeThread(thread.Get(), &result))
-        ADD_FAILURE() << "no thread of the probe ran in the program: " << GetLastError();
+    if (WaitForSingleObject(thread.Get(), kThreadLimitMs) != WAIT_OBJECT_0 ||
+        !GetExitCodeThread(thread.Get(), &result)) {
+        ADD_FAILURE() << name << " did not end in the program within " << kThreadLimitMs / 1000 << " s";
+        return std::nullopt;
+    }
     return result;
 }
 
@@ -36,11 +52,12 @@ HMODULE LoadProbe(HANDLE process)
         ADD_FAILURE() << "the probe's name could not be written into the program";
         return nullptr;
     }
-    const auto load = reinterpret_cast<LPTHREAD_START_ROUTINE>(
-        reinterpret_cast<void*>(GetProcAddress(GetModuleHandleW(L"kernel32.dll"), "LoadLibraryW")));
-    const DWORD there = RunThere(process, load, name);
+    const std::optional<DWORD> there =
+        RunThere(process, GetProcAddress(GetModuleHandleW(L"kernel32.dll"), "LoadLibraryW"), name, "LoadLibraryW");
+    if (!there)
+        return nullptr; // a thread that has not ended may still read the name, so the program keeps it
     VirtualFreeEx(process, name, 0, MEM_RELEASE);
-    if (there != static_cast<DWORD>(reinterpret_cast<UINT_PTR>(here))) {
+    if (*there != static_cast<DWORD>(reinterpret_cast<UINT_PTR>(here))) {
         ADD_FAILURE() << "the probe did not load at its base in the program";
         return nullptr;
     }
@@ -49,9 +66,7 @@ HMODULE LoadProbe(HANDLE process)
 
 DWORD Ask(HANDLE process, HMODULE probe, const char* function)
 {
-    return RunThere(process,
-                    reinterpret_cast<LPTHREAD_START_ROUTINE>(reinterpret_cast<void*>(GetProcAddress(probe, function))),
-                    nullptr);
+    return RunThere(process, GetProcAddress(probe, function), nullptr, function).value_or(0);
 }
 
 } // namespace

@@ -8,12 +8,29 @@
 #include "ui/controls/LabelStatic.h"
 #include "ui/textwindow/MessageBoxes.h"
 #include "upgrade/dialog/DlgNetUpgrade.h"
+#include "upgrade/UpgradeStatus.h"
+
+#include <ranges>
 
 namespace {
 
 // A message box runs its own loop, so it is answered from a timer.
 int g_answer = IDC_TEXT_FIRST;
 Texts g_boxes;
+
+// Whether a label's text, in the label's font and laid out as its styles say, stays inside it.
+testing::AssertionResult HoldsItsText(const CWindow& label)
+{
+    CClientDC dc(label);
+    const auto font = dc.Select(label.GetFont());
+    const std::wstring text = label.GetWideText();
+    const CRect room = label.GetClientRect();
+    const CRect needed = dc.MeasureText(text, room, FormatForStyle(label.GetStyle()));
+    if (needed.Width() <= room.Width() && needed.Height() <= room.Height())
+        return testing::AssertionSuccess();
+    return testing::AssertionFailure() << ToText(text, CP_UTF8) << " needs " << needed.Width() << " x "
+                                       << needed.Height() << " of " << room.Width() << " x " << room.Height();
+}
 
 void CALLBACK AnswerBox(HWND, UINT, UINT_PTR, DWORD)
 {
@@ -102,40 +119,34 @@ TEST_F(UpgradeDialog, SaysWhyAQueryFailed)
     Screenshot("upgrade-failed");
 }
 
-// A failure names the step and the reason, which takes two lines in most languages.
+// A failure names the step and the reason; the dialog sets a long one smaller, and it may then take both rows of the
+// line. Every step is tried with every reason, whichever route they meet on, and measured in the font the dialog chose.
 TEST_F(UpgradeDialog, EveryFailureFitsTheStatusLineInEveryLanguage)
 {
-    constexpr HResult kQueryFailures[] = {hr::InvalidData,        hr::InvalidArg,       hr::NoMoreItems, hr::Fail,
-                                          hr::NetworkUnreachable, hr::NotAuthenticated, hr::NoNetwork};
     for (const int language : GetLanguageList()) {
         installation.UseLanguage(language);
-        Open(UpgradeMode::Firmware);
+        Open(UpgradeMode::Program);
         const CWindow status = Item(IDC_UPGRADE_STATUS);
         EXPECT_LE(status.GetRectInParent().bottom, Item(IDC_UPGRADE_PROGRESS).GetRectInParent().top);
 
-        const std::string failed = LoadText(IDT_FAILED);
-        Texts texts = {LoadText(IDT_READING_BOX) + failed + HResultText(hr::ReadFault),
-                       LoadText(IDT_DOWNLOADING) + failed + ", " + LoadText(IDT_BAD_DOWNLOAD_ADDRESS)};
-        for (const HResult reason : kQueryFailures)
-            texts.push_back(LoadText(IDT_CONNECTING) + failed + HResultText(reason));
-
-        CClientDC dc(status);
-        const auto font = dc.Select(status.GetFont());
-        const CRect room = status.GetClientRect();
-        for (const std::string& text : texts)
-            EXPECT_LE(dc.MeasureText(text, room, FormatForStyle(status.GetStyle())).Height(), room.Height())
-                << GetLangSuffix(language) << ": " << ToText(ToWide(text), CP_UTF8);
+        Texts steps = {""}; // a connection that fails names no step
+        for (const UpgradeStep step : kUpgradeSteps)
+            steps.push_back(StepStatus(step));
+        Texts reasons = {BadAddressReason(), HResultText(hr::Fail)};
+        for (const HResult failure : kFailureReasons | std::views::keys)
+            reasons.push_back(HResultText(failure));
+        for (const std::string& step : steps) {
+            for (const std::string& reason : reasons) {
+                const std::string line = FailureStatus(step, reason);
+                dialog->SendMessage(WM_UPG_STATUS, 0, line.c_str());
+                ASSERT_EQ(status.GetWindowText(), line);
+                EXPECT_TRUE(HoldsItsText(status)) << GetLangSuffix(language);
+            }
+        }
 
         // The labels before the fields take one line each.
-        for (const int id : {IDC_UPGRADE_USER_LABEL, IDC_UPGRADE_PASSWORD_LABEL, IDC_UPGRADE_BOX_ID_LABEL}) {
-            const CWindow label = Item(id);
-            CClientDC labelDc(label);
-            const auto labelFont = labelDc.Select(label.GetFont());
-            const std::wstring text = label.GetWideText();
-            EXPECT_LE(labelDc.MeasureText(text, label.GetClientRect(), DT_SINGLELINE).Width(),
-                      label.GetClientRect().Width())
-                << GetLangSuffix(language) << ": " << ToText(text, CP_UTF8);
-        }
+        for (const int id : {IDC_UPGRADE_USER_LABEL, IDC_UPGRADE_PASSWORD_LABEL, IDC_UPGRADE_BOX_ID_LABEL})
+            EXPECT_TRUE(HoldsItsText(Item(id))) << GetLangSuffix(language);
     }
 }
 

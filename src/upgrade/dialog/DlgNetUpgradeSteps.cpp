@@ -7,6 +7,7 @@
 #include "platform/Text.h"
 #include "ui/textwindow/MessageBoxes.h"
 #include "upgrade/packages/SWUpdateProcess.h"
+#include "upgrade/UpgradeStatus.h"
 
 using namespace std::chrono_literals;
 
@@ -89,7 +90,8 @@ void CDlgNetUpgrade::StartQuery(const std::string& userName)
 void CDlgNetUpgrade::OnWorkerEnd()
 {
     m_worker.Join();
-    SetStatus((m_outcome.continuesStatus ? m_stStatus.GetWindowText() : "") + m_outcome.status);
+    SetStatus(m_outcome.failsShownStep ? FailureStatus(m_stStatus.GetWindowText(), m_outcome.status)
+                                       : m_outcome.status);
     if (!m_outcome.url.empty()) {
         StartDownload(m_outcome.url);
         return;
@@ -102,7 +104,7 @@ void CDlgNetUpgrade::OnWorkerEnd()
 void CDlgNetUpgrade::StartDownload(const std::string& url)
 {
     if (m_folder.emplace().Get().empty()) {
-        SetStatus(m_outcome.status + LoadText(IDT_FAILED));
+        SetStatus(FailureStatus(m_outcome.status));
         BecomeIdle();
         return;
     }
@@ -185,7 +187,7 @@ void CDlgNetUpgrade::OnTimer(UINT_PTR id)
         return;
     }
     KillTimer(id);
-    SetStatus(GetTitle() + "......" + LoadText(IDT_FAILED));
+    SetStatus(FailureStatus(GetTitle() + "......"));
     BecomeIdle();
 }
 

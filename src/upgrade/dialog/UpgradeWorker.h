@@ -25,10 +25,7 @@ struct UpgradeOutcome
     std::string status;
     std::optional<TextId> message; // for a message box
     std::string url;               // empty when there is nothing to download
-    bool continuesStatus = false;  // "status" goes behind that of the step which failed
+    bool failsShownStep = false;   // "status" is the reason why the step that the status line names failed
 };
 
 UpgradeOutcome UpgradeWorker(UpgradeOrder order, const std::stop_token& stop);
-
-// The reason of a failure in parentheses; empty for a success.
-std::string HResultText(HResult result);

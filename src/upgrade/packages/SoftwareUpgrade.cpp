@@ -1,15 +1,14 @@
 #include "upgrade/packages/SoftwareUpgrade.h"
 
-#include "foundation/library/TextLookup.h"
 #include "foundation/paths/ProgramPaths.h"
 #include "platform/Text.h"
 #include "platform/Worker.h"
-#include "res/TextIds.h"
 #include "upgrade/download/Downloader.h"
 #include "upgrade/InstalledVersion.h"
 #include "upgrade/lists/FolderLists.h"
 #include "upgrade/packages/DownUpgradeFile.h"
 #include "upgrade/server/UpgradeRequest.h"
+#include "upgrade/UpgradeStatus.h"
 
 namespace {
 
@@ -38,7 +37,7 @@ HResult ExchangeHardUpgrade(Socket& socket, PACKET_EX_MOTOR& frame, CWindow owne
     if (const HResult result = ParseHardUpgradeReply(frame); hr::Failed(result))
         return result;
 
-    owner.SendMessage(WM_UPG_STATUS, 0, CutText(LoadText(IDT_DOWNLOADING), kStatusLength).c_str());
+    owner.SendMessage(WM_UPG_STATUS, 0, CutText(StepStatus(UpgradeStep::Downloading), kStatusLength).c_str());
     const std::string listUrl = StampUrl(GetResultText(frame, kStateToText));
     return DownloadFile(listUrl, GetListFilePath(), stop) == DownloadResult::Done ? hr::Ok : hr::NetworkUnreachable;
 }
