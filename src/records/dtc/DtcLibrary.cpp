@@ -1,6 +1,8 @@
 #include "records/dtc/DtcLibrary.h"
 
 #include "foundation/ini/ProfileText.h"
+#include "foundation/language/LanguageFiles.h"
+#include "foundation/library/LanguageLibraries.h"
 #include "foundation/library/TextLookup.h"
 #include "foundation/paths/Paths.h"
 #include "foundation/paths/ProgramPaths.h"
@@ -67,8 +69,7 @@ Path NewestDescriptionFile(const Path& brandFolder)
     Path newest;
     double newestNumber = 0;
     for (const Path& version : ListVehicleFolders(brandFolder)) {
-        const Path file = ComposeLangPath(AddBackslash(brandFolder) + version, L"TCODE", L".DAT", GetCurLanguage(),
-                                          LANG_CHECK_LIBRARY);
+        const Path file = ComposeLibPath(AddBackslash(brandFolder) + version, L"TCODE", L".DAT", GetCurLanguage());
         const double number = ParseDouble(ToText(version.substr(1))); // "V12.5"
         if ((newest.empty() || number > newestNumber) && LibFileExists(file)) {
             newest = file;

@@ -1,6 +1,7 @@
 #include "ui/help/HelpView.h"
 
 #include "foundation/language/Language.h"
+#include "foundation/language/LanguageFiles.h"
 #include "foundation/paths/ProgramPaths.h"
 #include "foundation/paths/SafeName.h"
 #include "platform/Unicode.h"
