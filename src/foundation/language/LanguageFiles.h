@@ -7,8 +7,8 @@
 
 enum LangFlags : unsigned
 {
-    LANG_NO_JOINER = 2,      // no "_" in front of the suffix
-    LANG_DEFAULT_IF_ODD = 4, // take the default language for an id that is not in the table
+    LANG_NO_JOINER = 1,      // no "_" in front of the suffix
+    LANG_DEFAULT_IF_ODD = 2, // take the default language for an id that is not in the table
 };
 
 Path ComposeLangPath(const Path& folder, const Path& name, const Path& extension, int id, unsigned flags = 0);
