@@ -1,8 +1,8 @@
 #include "app/VehicleChoice.h"
 
 #include "app/start/DlgCarType.h"
-#include "foundation/language/DiagnoseFiles.h"
 #include "foundation/language/Language.h"
+#include "foundation/library/DiagnoseFiles.h"
 #include "foundation/paths/Paths.h"
 #include "foundation/paths/ProgramPaths.h"
 #include "foundation/paths/SafeName.h"
@@ -39,7 +39,7 @@ bool IsVDiagFamily()
 
 void ApplyLanguageToDiagFolder(const Path& folder)
 {
-    SetDiagnoseFiles(folder, GetCurLanguage(), LANG_CHECK_LIBRARY);
+    SetDiagnoseFiles(folder, GetCurLanguage());
 }
 
 void ForgetCarType()

@@ -8,6 +8,7 @@
 #include "document/VelmiraDoc.h"
 #include "foundation/cipher/FileCipher.h"
 #include "foundation/language/Language.h"
+#include "foundation/library/LanguageLibraries.h"
 #include "foundation/Log.h"
 #include "foundation/paths/ProgramPaths.h"
 #include "platform/Process.h"
@@ -27,7 +28,7 @@ bool PrepareInstallation()
     for (const wchar_t* folder : kWorkingFolders)
         MakeFolders(ProgramPath(folder));
     LoadKeys(GetProfilePath());
-    return LoadLanguageSetting(GetProfilePath(), {}, LANG_CHECK_LIBRARY);
+    return LoadLanguageSetting(GetProfilePath(), {});
 }
 
 // An installer sets this key to have the settings asked for once.

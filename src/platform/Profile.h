@@ -1,4 +1,6 @@
-// The system's private-profile calls on one file. Values are the file's own bytes.
+// The system's private-profile calls on one file, for settings: values are the file's own bytes as long as the
+// system's code page reads them, which it does for ASCII. A file of texts in a language's code page is read as
+// bytes instead, since a Chinese Windows would lose the letters of a 1252 or 1251 file.
 #pragma once
 
 #include "platform/File.h"

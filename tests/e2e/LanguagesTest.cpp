@@ -1,4 +1,5 @@
 // Each of the ten languages, chosen in the settings dialog of one running program.
+#include "foundation/language/LanguageFiles.h"
 #include "foundation/library/TextLookup.h"
 #include "platform/Text.h"
 #include "platform/Unicode.h"

@@ -1,4 +1,6 @@
-#include "foundation/language/DiagnoseFiles.h"
+#include "foundation/language/LanguageFiles.h"
+#include "foundation/library/DiagnoseFiles.h"
+#include "foundation/library/LanguageLibraries.h"
 #include "foundation/library/TextLookup.h"
 #include "foundation/paths/ProgramPaths.h"
 #include "platform/ReadingOrder.h"
@@ -25,16 +27,19 @@ TEST(Language, FallsBackToEnglishAndFailsOnlyWithoutIt)
     const TestInstallation installation;
     RemoveFile(installation / L"Config\\Skin_RU.DAT");
     AppProfile().SetInt(kSettings, "Language", LANGUAGE_RU);
-    EXPECT_TRUE(LoadLanguageSetting(GetProfilePath(), {}, LANG_CHECK_LIBRARY));
+    EXPECT_TRUE(LoadLanguageSetting(GetProfilePath(), {}));
     EXPECT_EQ(GetCurLanguage(), LANGUAGE_EN);
     EXPECT_EQ(ReadLanguageSetting(GetProfilePath()), LANGUAGE_EN);
     EXPECT_EQ(LoadText(IDT_CANCEL), "Cancel");
 
     installation.UseLanguage(LANGUAGE_FR);
     RemoveFile(installation / L"Config\\Skin_EN.DAT");
-    EXPECT_FALSE(SetLanguage(GetProfilePath(), {}, LANGUAGE_EN, LANG_CHECK_LIBRARY));
+    const Path skin = g_szSkinLib.Get();
+    AppProfile().SetInt(kSettings, "Language", LANGUAGE_EN);
+    EXPECT_FALSE(LoadLanguageSetting(GetProfilePath(), {}));
     EXPECT_EQ(GetCurLanguage(), LANGUAGE_FR);
-    EXPECT_EQ(ReadLanguageSetting(GetProfilePath()), LANGUAGE_FR);
+    EXPECT_EQ(ReadLanguageSetting(GetProfilePath()), LANGUAGE_EN);
+    EXPECT_EQ(g_szSkinLib.Get(), skin);
 }
 
 TEST(Language, SwitchesTheCodePageAndReadingOrderButNeverTheDecimalPoint)
@@ -64,7 +69,7 @@ TEST(DiagnoseFiles, EachLibraryFallsBackByItself)
 {
     const ScratchFolder folder;
     folder.Write(L"TEXT_RU.DAT", "");
-    SetDiagnoseFiles(folder.Folder(), LANGUAGE_RU, LANG_CHECK_LIBRARY);
+    SetDiagnoseFiles(folder.Folder(), LANGUAGE_RU);
     EXPECT_EQ(g_diagnoseFile.szTextLib, folder / L"TEXT_RU.DAT");
     EXPECT_EQ(g_diagnoseFile.szTroubleCode, folder / L"TCODE_EN.DAT");
     EXPECT_EQ(g_diagnoseFile.Ini, folder / L"INI_RU");

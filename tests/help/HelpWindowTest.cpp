@@ -1,8 +1,10 @@
 #include "app/help/DlgHelp.h"
+#include "platform/Unicode.h"
 #include "res/dialogs/Help.h"
 #include "tests/controls/Stage.h"
 #include "tests/support/Installation.h"
 #include "tests/support/Waiting.h"
+#include "ui/help/HelpFiles.h"
 
 #include <gtest/gtest.h>
 
@@ -58,4 +60,40 @@ TEST(HelpWindow, ShowsAndScrollsThePageOfATopicButNothingOutsideItsFolder)
     EXPECT_TRUE(help.IsWindowVisible());
     press(IDC_HELP_RETURN);
     EXPECT_FALSE(help.IsWindowVisible());
+}
+
+// Taiwan reads the Chinese help, written in 936, and Russian the English one, written in 1252: both index and pages
+// are shown in the shown code page, and a topic still finds its page.
+TEST(HelpWindow, ShowsTheHelpOfAnotherLanguageInTheShownCodePage)
+{
+    const TestInstallation installation;
+    const auto chinese = [](const wchar_t* text) { return ToText(text, 936); };
+    installation.Write(L"HelpFile\\Help_cn.ini", "##{" + chinese(L"基本") + "}\r\n[" + chinese(L"工具") + "]\r\n" +
+                                                     chinese(L"方法") + ":" + chinese(L"中文") + "\r\n");
+    installation.Write(L"HelpFile\\中文.txt", "##" + chinese(L"中文方法") + "\r\n");
+    installation.Write(L"HelpFile\\Help_EN.ini", "##{Prices}\r\n[In \x80]\r\nThe list:en\r\n");
+    installation.Write(L"HelpFile\\en.txt", "##12 \x80 each\r\n");
+
+    struct Case
+    {
+        int language;
+        std::vector<std::wstring> topics;
+        std::wstring page;
+    };
+    for (const Case& shown : {Case{LANGUAGE_HK, {L"基本", L"工具", L"方法:中文"}, L"中文方法"},
+                              Case{LANGUAGE_RU, {L"Prices", L"In €", L"The list:en"}, L"12 € each"}}) {
+        installation.UseLanguage(shown.language);
+        CDlgHelp help;
+        help.Create();
+        const auto& tree = dynamic_cast<CTreeCtrl&>(*CWnd::FromHandle(help.GetDlgItem(IDC_HELP_TOPICS).Handle()));
+        std::vector<std::wstring> topics;
+        std::string leaf;
+        for (HTREEITEM item = tree.GetNextItem(nullptr, TVGN_ROOT); item; item = tree.GetNextItem(item, TVGN_CHILD))
+            topics.push_back(ToWide(leaf = tree.GetItemText(item)));
+        EXPECT_EQ(topics, shown.topics) << shown.language;
+
+        const auto page = ReadHelpFile(HelpFilePath(HelpTopic{.text = leaf}.PageName()));
+        ASSERT_TRUE(page) << shown.language;
+        EXPECT_EQ(ToWide(ParseHelpPage(*page).at(0).text), shown.page) << shown.language;
+    }
 }

@@ -1,4 +1,4 @@
-#include "records/vehicles/ProfileText.h"
+#include "foundation/ini/ProfileText.h"
 #include "records/vehicles/VehicleData.h"
 #include "tests/support/CodePage.h"
 

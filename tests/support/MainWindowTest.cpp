@@ -2,6 +2,7 @@
 
 #include "document/VelmiraDoc.h"
 #include "foundation/language/Language.h"
+#include "foundation/language/LanguageFiles.h"
 #include "foundation/paths/ProgramPaths.h"
 #include "platform/Text.h"
 #include "tools/data/LibraryWriter.h"

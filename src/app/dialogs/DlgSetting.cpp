@@ -2,6 +2,7 @@
 
 #include "box/BoxServices.h"
 #include "foundation/ini/IniFile.h"
+#include "foundation/library/LanguageLibraries.h"
 #include "foundation/library/TextLookup.h"
 #include "foundation/paths/ProgramPaths.h"
 #include "platform/Text.h"

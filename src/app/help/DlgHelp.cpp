@@ -11,14 +11,6 @@
 
 namespace {
 
-Path GetHelpIndexPath()
-{
-    const int language = GetCurLanguage();
-    return HelpFilePath(language == LANGUAGE_CN   ? "Help_CN.ini"
-                        : language == LANGUAGE_HK ? "Help_cn.ini"
-                                                  : "Help_EN.ini");
-}
-
 void DrawBandPiece(CDC& dc, const CBitmap& piece, int left, int right)
 {
     DrawSkinSlices(dc, piece, std::array{SkinSlice{{left, 0, right, piece.GetSize().cy}, {{}, piece.GetSize()}}});
@@ -85,7 +77,7 @@ void CDlgHelp::LoadHelpIndex()
 {
     m_topics.SetFont(m_fontTree.Get());
     std::array<HTREEITEM, 4> parentAt{TVI_ROOT, TVI_ROOT, TVI_ROOT}; // for each level
-    for (const HelpTopic& topic : ParseHelpIndex(ReadWholeFile(GetHelpIndexPath()).value_or(""))) {
+    for (const HelpTopic& topic : ParseHelpIndex(ReadHelpFile(HelpIndexPath()).value_or(""))) {
         const HTREEITEM parent = parentAt[topic.level];
         parentAt[topic.level + 1] = m_topics.InsertItem(topic.text, parent);
         if (parent != TVI_ROOT)

@@ -1,7 +1,7 @@
 // The document's rows of live values, which get every frame before its page does.
 #include "app/main/VelmiraDlg.h"
 #include "document/VelmiraDoc.h"
-#include "foundation/language/DiagnoseFiles.h"
+#include "foundation/library/DiagnoseFiles.h"
 #include "foundation/library/TextLookup.h"
 #include "foundation/link/ShareMem.h"
 #include "records/graph/DlgDsGraph.h"

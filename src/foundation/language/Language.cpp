@@ -1,12 +1,11 @@
 #include "foundation/language/Language.h"
 
-#include "foundation/library/TextLookup.h"
+#include "foundation/language/LanguageFiles.h"
 #include "foundation/paths/Paths.h"
 #include "foundation/paths/ProgramPaths.h"
 #include "platform/ReadingOrder.h"
 #include "platform/Unicode.h"
 
-#include <algorithm>
 #include <atomic>
 #include <clocale>
 
@@ -68,28 +67,20 @@ bool WriteLanguageSetting(const Path& profile, int id)
            Profile(profile).SetInt(kSettings, kLanguageKey, id);
 }
 
-bool SetLanguage(const Path& profile, const Path& folder, int id, unsigned flags)
+bool SetLanguage(const Path& profile, const Path& folder, int id)
 {
     if (profile.empty())
         return false;
-    const Path libraries = folder.empty() ? GetFolderPart(profile) : folder;
-    if ((flags & LANG_CHECK_LIBRARY) && !CheckULID(id, libraries)) {
-        if (id == GetDefLanguage())
-            return false;
-        id = GetDefLanguage();
-    }
-
     WriteLanguageSetting(profile, id);
     SetCurLanguage(id);
     ApplyLangLocale(id);
-    SetTextLibPaths(libraries, id);
+    SetTextLibPaths(LanguageLibraryFolder(profile, folder), id);
     return true;
 }
 
-bool LoadLanguageSetting(const Path& profile, const Path& folder, unsigned flags)
+Path LanguageLibraryFolder(const Path& profile, const Path& folder)
 {
-    const int stored = ReadLanguageSetting(profile);
-    return SetLanguage(profile, folder, stored < 0 ? GetDefLanguage() : stored, flags);
+    return folder.empty() ? GetFolderPart(profile) : folder;
 }
 
 // English too: its libraries hold "°C" in 1252, which a Chinese Windows would read as another character.
@@ -97,39 +88,6 @@ unsigned TextCodePageOf(int id, unsigned systemCodePage)
 {
     const unsigned codePage = GetLangCodePage(id);
     return codePage == 0 ? systemCodePage : codePage;
-}
-
-Path ComposeLangPath(const Path& folder, const Path& name, const Path& extension, int id, unsigned flags)
-{
-    const auto compose = [&](int language) {
-        return AddBackslash(folder) + name + (flags & LANG_NO_JOINER ? L"" : L"_") + ToWide(GetLangSuffix(language)) +
-               extension;
-    };
-    const bool takeDefault = ((flags & LANG_DEFAULT_IF_ODD) && GetLangSuffix(id).empty()) ||
-                             ((flags & LANG_CHECK_LIBRARY) && !LibFileExists(compose(id)));
-    return compose(takeDefault ? GetDefLanguage() : id);
-}
-
-int GetFileLanguage(const Path& path)
-{
-    const Path name = GetFileNamePart(path);
-    const std::wstring_view stem = std::wstring_view(name).substr(0, name.rfind(L'.'));
-    if (stem.size() < 3 || stem[stem.size() - 3] != L'_')
-        return -1;
-    const auto language = std::ranges::find_if(g_languageTable, [&](const LanguageInfo& row) {
-        return EqualsNoCase(stem.substr(stem.size() - 2), ToWide(row.suffix));
-    });
-    return language == g_languageTable.end() ? -1 : language->id;
-}
-
-bool LibFileExists(const Path& path)
-{
-    return SearchIdOpenFile(path) != nullptr;
-}
-
-bool CheckULID(int id, const Path& folder)
-{
-    return LibFileExists(ComposeLangPath(folder, L"SKIN", kLibraryExtension, id));
 }
 
 std::string FormatDateText(int year, int month, int day)

@@ -1,4 +1,5 @@
-// The current language, switching it, and the file names that depend on it.
+// The current language and switching it. This opens no text library: that a language's libraries open is checked
+// by the libraries' side (foundation/library/LanguageLibraries.h).
 #pragma once
 
 #include "foundation/language/LanguageTable.h"
@@ -18,26 +19,12 @@ int SetDefLanguage(int id);
 int ReadLanguageSetting(const Path& profile); // -1 when there is none
 bool WriteLanguageSetting(const Path& profile, int id);
 
-enum LangFlags : unsigned
-{
-    LANG_CHECK_LIBRARY = 1,  // take the default language when the library does not open
-    LANG_NO_JOINER = 2,      // no "_" in front of the suffix
-    LANG_DEFAULT_IF_ODD = 4, // take the default language for an id that is not in the table
-};
-
-// Stores the language in the profile and switches the locale, the code page and the libraries. An empty
-// folder stands for the profile's. False, and nothing changes, when the default language fails its check.
-bool SetLanguage(const Path& profile, const Path& folder, int id, unsigned flags = 0);
-bool LoadLanguageSetting(const Path& profile, const Path& folder, unsigned flags);
+// Stores the language in the profile and switches the locale, the code page and the libraries, which lie in the
+// folder, or in the profile's when it is empty. False, and nothing changes, without a profile.
+bool SetLanguage(const Path& profile, const Path& folder, int id);
+Path LanguageLibraryFolder(const Path& profile, const Path& folder); // where SetLanguage takes the libraries from
 
 // The code page of the language's texts, whatever the system's is; the system's for an id that is not in the table.
 unsigned TextCodePageOf(int id, unsigned systemCodePage);
-
-// folder + name + "_" + suffix + extension, as in "C:\P\Config\Skin_RU.DAT".
-Path ComposeLangPath(const Path& folder, const Path& name, const Path& extension, int id, unsigned flags = 0);
-// The language whose suffix a name so composed carries, as EN in "TEXT_EN.DAT"; -1 for a name without one.
-int GetFileLanguage(const Path& path);
-bool LibFileExists(const Path& path);
-bool CheckULID(int id, const Path& folder); // the language's UI library opens
 
 std::string FormatDateText(int year, int month, int day);

@@ -1,5 +1,6 @@
 #include "foundation/library/TextLookup.h"
 
+#include "foundation/language/LanguageFiles.h"
 #include "foundation/library/DatLib.h"
 #include "platform/Unicode.h"
 
@@ -31,6 +32,11 @@ TextLibHandle SearchIdOpenFile(const Path& path)
         return nullptr;
     return std::make_unique<const TextLibStream>(
         TextLibStream{std::move(*file), std::move(*library), GetLangCodePage(GetFileLanguage(path))});
+}
+
+bool LibFileExists(const Path& path)
+{
+    return SearchIdOpenFile(path) != nullptr;
 }
 
 std::optional<std::string> GetTextFromLib(TextId id, const Path& library)

@@ -27,6 +27,7 @@ using TextLibHandle = std::unique_ptr<const TextLibStream>;
 
 // Null when the library does not open; the lookups take that as a library without texts.
 TextLibHandle SearchIdOpenFile(const Path& path);
+bool LibFileExists(const Path& path); // the library opens
 
 // Name and unit, or range and help.
 struct TextPair

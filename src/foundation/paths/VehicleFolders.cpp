@@ -1,5 +1,6 @@
 #include "foundation/paths/VehicleFolders.h"
 
+#include "foundation/language/LanguageFiles.h"
 #include "foundation/library/TextLookup.h"
 #include "foundation/paths/Paths.h"
 #include "foundation/paths/ProgramPaths.h"

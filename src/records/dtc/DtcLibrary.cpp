@@ -1,5 +1,8 @@
 #include "records/dtc/DtcLibrary.h"
 
+#include "foundation/ini/ProfileText.h"
+#include "foundation/language/LanguageFiles.h"
+#include "foundation/library/LanguageLibraries.h"
 #include "foundation/library/TextLookup.h"
 #include "foundation/paths/Paths.h"
 #include "foundation/paths/ProgramPaths.h"
@@ -11,7 +14,8 @@
 
 namespace {
 
-constexpr int kMostEntries = 0x1000; // a count in the file is not taken on trust
+constexpr int kMostEntries = 0x1000;       // a count in the file is not taken on trust
+constexpr std::size_t kLongestValue = 511; // what is read of an entry
 
 // For the one brand that may do without a category file.
 constexpr std::pair<DtcId, const wchar_t*> kSymCategories[] = {
@@ -26,28 +30,24 @@ Path BrandName(const Path& brandFolder)
     return GetFileNamePart(StripBackslash(brandFolder));
 }
 
-// The file of the current language, else the default one's, whose texts may then be in another code page.
-struct CategoryFile
-{
-    Profile profile;
-    unsigned codePage = 0;
-};
-
-std::optional<CategoryFile> OpenCategoryFile(const Path& brandFolder)
+// The file of the current language, else the default one's, which may be written in another code page. Its own
+// bytes are read and converted once: the system's profile calls would read them in the system's code page, which
+// on a Chinese Windows loses the letters of a 1252 or 1251 file before they could be converted.
+std::optional<ProfileText> ReadCategoryFile(const Path& brandFolder)
 {
     for (const int language : {GetCurLanguage(), GetDefLanguage()}) {
         if (const Path path = ComposeLangPath(DtcLibraryFolder(brandFolder), L"DTC", L".INI", language); IsFile(path))
-            return CategoryFile{Profile(path), GetLangCodePage(language)};
+            return ProfileText(ConvertText(ReadWholeFile(path).value_or(""), GetLangCodePage(language)));
     }
     return std::nullopt;
 }
 
-std::vector<DtcEntry> ReadEntries(const CategoryFile& file, std::string_view section, int firstKey, int count)
+std::vector<DtcEntry> ReadEntries(const ProfileText& file, std::string_view name, int firstKey, int count)
 {
+    const ProfileSection section = file.Section(name, kLongestValue);
     std::vector<DtcEntry> entries;
     for (int i = 0; i < std::min(count, kMostEntries); ++i) {
-        const std::string value = file.profile.GetString(section, std::to_string(firstKey + i));
-        if (const auto entry = ParseDtcEntry(ConvertText(value, file.codePage)))
+        if (const auto entry = ParseDtcEntry(section.GetString(std::to_string(firstKey + i))))
             entries.push_back(*entry);
     }
     return entries;
@@ -69,8 +69,7 @@ Path NewestDescriptionFile(const Path& brandFolder)
     Path newest;
     double newestNumber = 0;
     for (const Path& version : ListVehicleFolders(brandFolder)) {
-        const Path file = ComposeLangPath(AddBackslash(brandFolder) + version, L"TCODE", L".DAT", GetCurLanguage(),
-                                          LANG_CHECK_LIBRARY);
+        const Path file = ComposeLibPath(AddBackslash(brandFolder) + version, L"TCODE", L".DAT", GetCurLanguage());
         const double number = ParseDouble(ToText(version.substr(1))); // "V12.5"
         if ((newest.empty() || number > newestNumber) && LibFileExists(file)) {
             newest = file;
@@ -100,8 +99,8 @@ Path DtcLibraryFolderOfVersion(const Path& versionFolder)
 std::vector<DtcCategory> LoadCarCategories(const Path& brandFolder, bool connectorMode)
 {
     std::vector<DtcCategory> categories;
-    if (const auto file = OpenCategoryFile(brandFolder)) {
-        const int count = file->profile.GetInt(kSettings, "CarCatNum", 0);
+    if (const auto file = ReadCategoryFile(brandFolder)) {
+        const int count = file->Section(kSettings).GetCount("CarCatNum");
         for (const DtcEntry& entry :
              ReadEntries(*file, kSettings, connectorMode ? 0 : 1, connectorMode ? std::min(count, 1) : count))
             categories.push_back({ToWide(entry.name), entry.id << 16});
@@ -115,10 +114,10 @@ std::vector<DtcCategory> LoadCarCategories(const Path& brandFolder, bool connect
 std::optional<std::vector<DtcEntry>> LoadConnectors(const Path& brandFolder)
 {
     constexpr std::string_view kSection = "DiagAdp";
-    const auto file = OpenCategoryFile(brandFolder);
+    const auto file = ReadCategoryFile(brandFolder);
     if (!file)
         return std::nullopt;
-    return ReadEntries(*file, kSection, 0, file->profile.GetInt(kSection, "Count", 0));
+    return ReadEntries(*file, kSection, 0, file->Section(kSection).GetCount("Count"));
 }
 
 std::vector<DtcCode> ListDtcMovies(const Path& brandFolder, const std::string& category)

@@ -1,9 +1,9 @@
 #include "records/vehicles/DlgVehicleInfo.h"
 
+#include "foundation/ini/ProfileText.h"
 #include "platform/Text.h"
 #include "records/vehicles/CurrentVin.h"
 #include "records/vehicles/DlgVehicleHistory.h"
-#include "records/vehicles/ProfileText.h"
 #include "records/vehicles/VehicleLabels.h"
 #include "res/dialogs/Vehicle.h"
 #include "ui/textwindow/MessageBoxes.h"

@@ -1,8 +1,8 @@
 // The vehicles file and the test-record files are read in one piece, and changed whole or not at all.
 #pragma once
 
+#include "foundation/ini/ProfileText.h"
 #include "platform/File.h"
-#include "records/vehicles/ProfileText.h"
 
 #include <functional>
 

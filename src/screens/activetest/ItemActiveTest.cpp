@@ -2,7 +2,7 @@
 
 #include "app/main/VelmiraDlg.h"
 #include "document/DataStreamItem.h"
-#include "foundation/language/DiagnoseFiles.h"
+#include "foundation/library/DiagnoseFiles.h"
 #include "foundation/library/TextLookup.h"
 #include "foundation/link/ShareMem.h"
 #include "platform/Unicode.h"

@@ -1,7 +1,7 @@
 #include "screens/dtc/ItemDtc.h"
 
 #include "app/main/VelmiraDlg.h"
-#include "foundation/language/DiagnoseFiles.h"
+#include "foundation/library/DiagnoseFiles.h"
 #include "foundation/library/TextLookup.h"
 #include "foundation/link/ShareMem.h"
 #include "foundation/paths/Paths.h"

@@ -3,7 +3,7 @@
 #include "app/HelpLinks.h"
 #include "app/main/VelmiraDlg.h"
 #include "document/VelmiraDoc.h"
-#include "foundation/language/DiagnoseFiles.h"
+#include "foundation/library/DiagnoseFiles.h"
 #include "foundation/link/ShareMem.h"
 #include "platform/Text.h"
 #include "res/TextIds.h"

@@ -1,6 +1,6 @@
 #include "screens/select/DlgDsSelect.h"
 
-#include "foundation/language/DiagnoseFiles.h"
+#include "foundation/library/DiagnoseFiles.h"
 #include "foundation/library/TextLookup.h"
 #include "foundation/link/ShareMem.h"
 #include "platform/Text.h"

@@ -1,7 +1,7 @@
 #include "screens/select/ItemStreamSelect.h"
 
 #include "app/main/VelmiraDlg.h"
-#include "foundation/language/DiagnoseFiles.h"
+#include "foundation/library/DiagnoseFiles.h"
 #include "foundation/library/TextLookup.h"
 #include "foundation/link/ShareMem.h"
 #include "platform/Text.h"

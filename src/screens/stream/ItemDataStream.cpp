@@ -3,7 +3,7 @@
 
 #include "app/main/VelmiraDlg.h"
 #include "document/VelmiraDoc.h"
-#include "foundation/language/DiagnoseFiles.h"
+#include "foundation/library/DiagnoseFiles.h"
 #include "foundation/library/TextLookup.h"
 #include "foundation/link/ShareMem.h"
 #include "foundation/paths/ProgramPaths.h"

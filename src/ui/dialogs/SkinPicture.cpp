@@ -1,6 +1,7 @@
 #include "ui/dialogs/SkinPicture.h"
 
 #include "foundation/language/Language.h"
+#include "foundation/language/LanguageFiles.h"
 #include "foundation/paths/ProgramPaths.h"
 #include "ui/controls/PaletteBitmap.h"
 

@@ -4,13 +4,12 @@
 
 namespace {
 
-constexpr std::size_t kMarkSize = 2;
 constexpr std::size_t kPictureTagSize = 8;
 constexpr std::size_t kLongestTopic = 127;
 
 std::vector<std::string> ContentLines(std::string_view file)
 {
-    std::vector<std::string> lines = SplitLines(file.substr(std::min(kMarkSize, file.size())));
+    std::vector<std::string> lines = SplitLines(file.substr(std::min(kHelpMarkSize, file.size())));
     std::erase_if(lines, [](const std::string& line) { return line.starts_with('#'); });
     return lines;
 }

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+constexpr std::size_t kHelpMarkSize = 2; // the bytes at a file's start that are passed over
+
 struct HelpTopic
 {
     int level = 0; // 0 for "{text}", 1 for "[text]", 2 for any other line

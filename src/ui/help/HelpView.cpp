@@ -1,5 +1,7 @@
 #include "ui/help/HelpView.h"
 
+#include "foundation/language/Language.h"
+#include "foundation/language/LanguageFiles.h"
 #include "foundation/paths/ProgramPaths.h"
 #include "foundation/paths/SafeName.h"
 #include "platform/Unicode.h"
@@ -39,13 +41,31 @@ Path HelpFilePath(std::string_view name)
     return IsSafeRelativePath(name) ? ProgramPath(L"HelpFile\\" + ToWide(name)) : Path();
 }
 
+Path HelpIndexPath()
+{
+    const int language = GetCurLanguage();
+    return HelpFilePath(language == LANGUAGE_CN   ? "Help_CN.ini"
+                        : language == LANGUAGE_HK ? "Help_cn.ini"
+                                                  : "Help_EN.ini");
+}
+
+std::optional<std::string> ReadHelpFile(const Path& path)
+{
+    std::optional<std::string> file = ReadWholeFile(path);
+    if (file && file->size() > kHelpMarkSize) {
+        const unsigned codePage = GetLangCodePage(GetFileLanguage(HelpIndexPath()));
+        file->replace(kHelpMarkSize, std::string::npos, ConvertText(file->substr(kHelpMarkSize), codePage));
+    }
+    return file;
+}
+
 void CHelpView::OnPaint()
 {
     CPaintDC window(*this);
     CBufferedDC dc(window, GetClientRect());
     dc.FillSolidRect(GetClientRect(), RGB(255, 255, 255));
 
-    if (const auto page = m_szPageName.size() > 1 ? ReadWholeFile(HelpFilePath(m_szPageName)) : std::nullopt)
+    if (const auto page = m_szPageName.size() > 1 ? ReadHelpFile(HelpFilePath(m_szPageName)) : std::nullopt)
         m_nLineCount = (RenderFile(dc, *page, -m_nFirstLine * kLineHeight) - kViewHeight) / kLineHeight + 1;
 }
 

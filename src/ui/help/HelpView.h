@@ -6,6 +6,11 @@
 
 // A file of the help folder; empty for a name that would lead out of it.
 Path HelpFilePath(std::string_view name);
+// The topics of the current language: Chinese has its own, which Taiwan reads too, and the others read English.
+Path HelpIndexPath();
+// A help file's text in the text code page. The index and its pages are written in the code page of the index's
+// language. Nothing when the file cannot be read.
+std::optional<std::string> ReadHelpFile(const Path& path);
 
 class CHelpView : public CStatic
 {

@@ -8,12 +8,12 @@
 #include <unordered_map>
 #include <vector>
 
-constexpr std::size_t kProfileValueLimit = 259; // what is read of a value
+constexpr std::size_t kProfileValueLimit = 259; // what is read of a value, unless a reader says otherwise
 
 class ProfileSection
 {
 public:
-    explicit ProfileSection(std::string_view body);
+    explicit ProfileSection(std::string_view body, std::size_t valueLimit = kProfileValueLimit);
 
     std::string GetString(std::string_view key) const; // empty when missing
     int GetCount(std::string_view key) const;          // 0 when missing or negative
@@ -36,7 +36,7 @@ public:
     explicit ProfileText(std::string text = {}) : m_text(std::move(text)) {}
 
     const std::string& Text() const { return m_text; }
-    ProfileSection Section(std::string_view name) const;
+    ProfileSection Section(std::string_view name, std::size_t valueLimit = kProfileValueLimit) const;
 
     // A key that exists keeps its place; a new one ends its section, and a new section ends the file.
     void Set(std::string_view section, const std::vector<Entry>& entries);

@@ -19,5 +19,5 @@ struct DiagnoseFileName
 
 inline DiagnoseFileName g_diagnoseFile;
 
-// With LANG_CHECK_LIBRARY, a library that the language lacks is taken in the default language.
-void SetDiagnoseFiles(const Path& folder, int language, unsigned flags);
+// A library that the language lacks is taken in the default language.
+void SetDiagnoseFiles(const Path& folder, int language);

@@ -1,13 +1,12 @@
-#include "foundation/language/DiagnoseFiles.h"
+#include "foundation/library/DiagnoseFiles.h"
 
-#include "foundation/language/Language.h"
+#include "foundation/language/LanguageFiles.h"
+#include "foundation/library/LanguageLibraries.h"
 #include "foundation/paths/Paths.h"
 
-void SetDiagnoseFiles(const Path& folder, int language, unsigned flags)
+void SetDiagnoseFiles(const Path& folder, int language)
 {
-    const auto library = [&](const wchar_t* name) {
-        return ComposeLangPath(folder, name, L".DAT", language, flags & LANG_CHECK_LIBRARY);
-    };
+    const auto library = [&](const wchar_t* name) { return ComposeLibPath(folder, name, L".DAT", language); };
     g_diagnoseFile = {
         .Ini = ComposeLangPath(folder, L"INI", L"", language),
         .szTextLib = library(L"TEXT"),

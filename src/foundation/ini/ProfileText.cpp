@@ -1,4 +1,4 @@
-#include "records/vehicles/ProfileText.h"
+#include "foundation/ini/ProfileText.h"
 
 #include "platform/Text.h"
 
@@ -41,10 +41,10 @@ bool IsQuoted(std::string_view value)
     return value.size() > 1 && (value.front() == '"' || value.front() == '\'') && value.back() == value.front();
 }
 
-std::string ValueOf(std::string_view line)
+std::string ValueOf(std::string_view line, std::size_t limit)
 {
     const std::string value = TrimText(line.substr(line.find('=') + 1));
-    return CutText(IsQuoted(value) ? value.substr(1, value.size() - 2) : value, kProfileValueLimit);
+    return CutText(IsQuoted(value) ? value.substr(1, value.size() - 2) : value, limit);
 }
 
 std::string FormatEntry(const ProfileText::Entry& entry)
@@ -82,12 +82,12 @@ void SetEntry(std::string& body, const ProfileText::Entry& entry)
 
 } // namespace
 
-ProfileSection::ProfileSection(std::string_view body)
+ProfileSection::ProfileSection(std::string_view body, std::size_t valueLimit)
 {
     for (std::size_t start = 0; start < body.size();) {
         const std::string_view line = LineAt(body, start);
         if (std::string key = KeyOf(line); !key.empty())
-            m_values.try_emplace(std::move(key), ValueOf(line));
+            m_values.try_emplace(std::move(key), ValueOf(line, valueLimit));
         start += line.size();
     }
 }
@@ -138,10 +138,10 @@ std::optional<ProfileText::Body> ProfileText::FindBody(std::string_view section)
     return body;
 }
 
-ProfileSection ProfileText::Section(std::string_view name) const
+ProfileSection ProfileText::Section(std::string_view name, std::size_t valueLimit) const
 {
     const Body body = FindBody(name).value_or(Body{});
-    return ProfileSection(std::string_view(m_text).substr(body.start, body.length));
+    return ProfileSection(std::string_view(m_text).substr(body.start, body.length), valueLimit);
 }
 
 void ProfileText::Set(std::string_view section, const std::vector<Entry>& entries)
