@@ -205,7 +205,8 @@ TEST(RunSteps, TheProgramsEndIsAwaitedEvenAfterAFailedStartButNotForEver)
     ASSERT_TRUE(steps.startProgram(BuildPath(L"stage\\demo\\Car\\Motor\\QUENTARA\\V1.0\\Vehicle.exe")));
     const auto start = std::chrono::steady_clock::now();
     EXPECT_FALSE(steps.awaitProgramEnd(300));
-    EXPECT_GE(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(300));
+    // A wait's time-out is counted in the system's clock ticks, so it may end up to a tick before this clock says.
+    EXPECT_GE(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(300 - 20));
     EXPECT_FALSE(steps.startProgram(BuildPath(L"stage\\missing\\Vehicle.exe")));
     EXPECT_FALSE(steps.awaitProgramEnd(0)) << "a failed start does not forget the program that still runs";
 
