@@ -35,9 +35,19 @@ prepare_template() (
 
 # The settings go straight into the registry's files once the server has written them and ended: each "wine reg"
 # would be a start of Wine, which takes half a minute in the emulated PC.
+# The first program of a new prefix waits five minutes at most while wineboot fills the prefix, and then fails with
+# "could not load kernel32.dll". In the emulated PC on a busy machine filling it takes longer; wineboot goes on, so
+# its end is awaited, and the prefix is started once more.
 template_make() {
-    bounded 300 "Making the Wine template (wineboot -i)" wineboot -i &&
-        bounded 60 "The end of the template's server (wineserver -w)" wineserver -w || return
+    local status=0
+    bounded 300 "Making the Wine template (wineboot -i)" wineboot -i || status=$?
+    ((status != 124)) || return
+    if ((status)); then
+        bounded 600 "The end of the template's filling (wineserver -w)" wineserver -w || return
+        echo "Starting the template once more, now that wineboot has ended"
+        bounded 300 "Making the Wine template again (wineboot -i)" wineboot -i || return
+    fi
+    bounded 60 "The end of the template's server (wineserver -w)" wineserver -w || return
     [[ -f $WINEPREFIX/system.reg && -f $WINEPREFIX/user.reg ]] || {
         echo "wineboot left no registry in $WINEPREFIX"
         return 1
