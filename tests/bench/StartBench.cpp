@@ -38,11 +38,8 @@ int main()
     const TestInstallation installation;
     installation.AddDemoData();
 
-    // In turns, so that a change in the machine's load falls on both.
-    std::vector<double> ratios;
-    for (int run = 0; run < kRuns; ++run)
-        ratios.push_back(StartSeconds(installation / L"Kavro.exe") /
-                         StartSeconds(BuildPath(L"tests\\bench\\empty_dialog.exe")));
-    std::ranges::sort(ratios);
-    return !Report("start screen against an empty dialog", ratios[kRuns / 2], 3);
+    const double ratio = RatioInTurns(
+        kRuns, [&] { return StartSeconds(installation / L"Kavro.exe"); },
+        [] { return StartSeconds(BuildPath(L"tests\\bench\\empty_dialog.exe")); });
+    return !Report("start screen against an empty dialog", ratio, 3);
 }

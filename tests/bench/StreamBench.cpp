@@ -72,17 +72,13 @@ public:
         const CPoint corner(m_main.GetWindowRect().right - size.cx, list.GetWindowRect().top);
         const BareListWindow bare({corner, size}, rows, kListFont);
 
-        // In turns, so that a change in the machine's load falls on both.
-        std::vector<double> ratios;
-        for (int turn = 0; turn < 9; ++turn) {
-            const double ours = MedianSeconds(50, [&] { SendFrame(m_main, rows); });
-            ratios.push_back(ours / MedianSeconds(50, [&] { SendFrame(bare.Window(), rows); }));
-        }
-        std::ranges::sort(ratios);
+        const double ratio = RatioInTurns(
+            9, [&] { return MedianSeconds(50, [&] { SendFrame(m_main, rows); }); },
+            [&] { return MedianSeconds(50, [&] { SendFrame(bare.Window(), rows); }); });
         if (withGraph)
             AwaitDialog({IDC_GRAPH_UP, IDC_GRAPH_EXIT})[IDC_GRAPH_EXIT].Click();
         const std::string what = Format("frame of %d rows%s against a bare list", rows, withGraph ? " and graphs" : "");
-        return Report(what.c_str(), ratios[ratios.size() / 2], withGraph ? 3 : 2);
+        return Report(what.c_str(), ratio, withGraph ? 3 : 2);
     }
 
     // Another thread watches the screen and then clicks, while this one sends without a pause.

@@ -35,7 +35,7 @@ std::string Vin(int index)
     return Format("LQTC125F0R%07d", index);
 }
 
-void WriteDatabase(int count)
+void WriteDatabase(const Path& file, int count)
 {
     std::string list = Format("[Base]\r\nNum=%d\r\n", count), sections;
     for (int i = 0; i < count; ++i) {
@@ -43,13 +43,13 @@ void WriteDatabase(int count)
         sections += "[" + Vin(i) + "]\r\nOwner=Ada Brandt\r\nProductID=Quentara\r\nVehicleType=City 125\r\n" +
                     "OwnerAddress=12 Mill Lane\r\nOwnerTel=555 0100\r\nInsuranceDate=\r\nDiagnoseDate=\r\nRef=\r\n";
     }
-    WriteWholeFile(GetVehicleDatabasePath(), list + sections);
+    WriteWholeFile(file, list + sections);
 }
 
-double LookupSeconds(int count)
+// The last vehicle of the file, which has that many.
+double LookupSeconds(const Path& file, int count)
 {
-    WriteDatabase(count);
-    return MedianSeconds(31, [&] { CVehicleDatabase().GetVehicle(Vin(count - 1)).value(); });
+    return MedianSeconds(3, [&] { CVehicleDatabase(file).GetVehicle(Vin(count - 1)).value(); });
 }
 
 bool ReportPasses(const char* what, double& counter, const Path& file, const std::function<void()>& work)
@@ -69,7 +69,12 @@ int main()
     const Path database = GetVehicleDatabasePath();
     const TestRecord test{.dataStream = std::vector<TestRow>(100, {"Engine speed", "1700", "rpm"})};
 
-    bool met = Report("vehicle lookup: 10,000 vehicles against 1,000", LookupSeconds(10000) / LookupSeconds(1000), 15);
+    const Path large = installation / L"Car\\User\\Large.dat";
+    WriteDatabase(large, 10000);
+    WriteDatabase(database, 1000);
+    const double ratio = RatioInTurns(
+        11, [&] { return LookupSeconds(large, 10000); }, [&] { return LookupSeconds(database, 1000); });
+    bool met = Report("vehicle lookup: 10,000 vehicles against 1,000", ratio, 15);
     met &= ReportPasses("vehicle lookup: times the file is read", g_bytesRead, database,
                         [] { CVehicleDatabase().GetVehicle(Vin(999)); });
     met &= ReportPasses("adding a vehicle: times the file is written", g_bytesWritten, database,

@@ -5,15 +5,14 @@
 // until the prefix ends. It exits with 1 when its window could not be made.
 #include <windows.h>
 
-#include <cstdio>
-
 int main()
 {
     const HWND window = CreateWindowExW(0, L"STATIC", L"", WS_POPUP, 0, 0, 1, 1, nullptr, nullptr, nullptr, nullptr);
     if (!window)
         return 1;
-    std::puts("ready");
-    std::fflush(stdout);
+    // Not through the C library, whose text mode would end the line with "\r\n": a shell's read keeps the "\r".
+    DWORD written = 0;
+    WriteFile(GetStdHandle(STD_OUTPUT_HANDLE), "ready\n", 6, &written, nullptr);
     for (MSG message; GetMessageW(&message, nullptr, 0, 0) > 0;)
         DispatchMessageW(&message);
     return 0;

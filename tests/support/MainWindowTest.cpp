@@ -23,6 +23,35 @@ Result Next(std::deque<Result>& queue, Result otherwise)
     return next;
 }
 
+// The start screen's place: a window of its own, which the window manager shows and gives the focus to. Under Wine
+// the main window hears of its own minimize from the window manager, later; had it been restored by then, that late
+// word would minimize it again. The window manager acts in order, so once it has focused this window, which was shown
+// after the minimize, it has told of the minimize too.
+class StartScreenStandIn : public CWnd
+{
+public:
+    StartScreenStandIn()
+    {
+        const CSize size(400, 300);
+        if (CreateEx(0, nullptr, WS_OVERLAPPEDWINDOW, {{}, size}, CWindow()))
+            ShowWindow(SW_SHOW);
+    }
+
+    bool Focused() const { return m_focused; }
+
+protected:
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override
+    {
+        // Wine's way of asking whether a window that the window manager focuses may become active.
+        if (message == WM_MOUSEACTIVATE && lParam == MAKELPARAM(HTMENU, WM_LBUTTONDOWN))
+            m_focused = true;
+        return CWnd::WindowProc(message, wParam, lParam);
+    }
+
+private:
+    bool m_focused = false;
+};
+
 BOOL CALLBACK FindEnabledDialog(HWND window, LPARAM found)
 {
     if (!IsWindowVisible(window) || !IsWindowEnabled(window) || !dynamic_cast<CDialog*>(CWnd::FromHandle(window)))
@@ -67,6 +96,9 @@ RunSteps MainWindowTest::PlayedSteps()
     };
     steps.selectVehicle = [this](bool restore) {
         NoteStep(restore ? "choose" : "choose-afresh");
+        const StartScreenStandIn startScreen;
+        EXPECT_TRUE(WaitUntil([&] { return startScreen.Focused(); }))
+            << "the window manager did not focus the start screen's stand-in";
         return Next(vehicleChoices, false);
     };
     steps.startProgram = [this](const Path& program) {
