@@ -75,14 +75,19 @@ public:
         return number;
     }
 
-    // The next piece of the body; an empty one at its end.
+    // The next piece of the body; an empty one at its end. Its count comes in the buffer record, which is filled
+    // before the end of the read is reported. Under Wine, InternetReadFile clears the count as it returns with the
+    // read still going on, and by then a quick read may have set it already.
     std::optional<Bytes> Read()
     {
         Call& call = *m_call;
-        if (m_stop.stop_requested() || !Await(InternetReadFile(m_request.Get(), call.buffer.data(),
-                                                               static_cast<DWORD>(call.buffer.size()), &call.count)))
+        call.piece = {.dwStructSize = sizeof call.piece,
+                      .lpvBuffer = call.buffer.data(),
+                      .dwBufferLength = static_cast<DWORD>(call.buffer.size())};
+        if (m_stop.stop_requested() ||
+            !Await(InternetReadFileExA(m_request.Get(), &call.piece, IRF_ASYNC, reinterpret_cast<DWORD_PTR>(&call))))
             return std::nullopt;
-        return Slice(call.buffer, 0, call.count);
+        return Slice(call.buffer, 0, call.piece.dwBufferLength);
     }
 
 private:
@@ -92,7 +97,7 @@ private:
         const Event completed{nullptr, false};
         bool succeeded = false;
         ByteVector buffer = ByteVector(0x10000);
-        DWORD count = 0;
+        INTERNET_BUFFERSA piece{};
         std::shared_ptr<Call> keepAlive;
     };
 

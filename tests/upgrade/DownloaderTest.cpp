@@ -1,7 +1,48 @@
 #include "upgrade/download/Downloader.h"
+#include "platform/Event.h"
+#include "tests/support/ImportPatch.h"
 #include "tests/upgrade/UpgradeTest.h"
 
+#include <atomic>
+
 namespace {
+
+using namespace std::chrono_literals;
+
+// The download library hands a read that has to wait for the host to a thread of the system's pool. This holds
+// the thread that asked until that read has ended, as a busy machine may hold it for a while.
+using QueueWork = BOOL(WINAPI*)(LPTHREAD_START_ROUTINE work, void* context, ULONG flags);
+QueueWork g_queueWork = nullptr;
+std::atomic<int> g_heldCalls = 0;
+
+// Shared, as a call that is given up on may still end later.
+struct HeldWork
+{
+    LPTHREAD_START_ROUTINE work;
+    void* context;
+    Event ended{nullptr, false};
+};
+
+DWORD WINAPI RunHeldWork(void* context)
+{
+    const std::unique_ptr<std::shared_ptr<HeldWork>> held(static_cast<std::shared_ptr<HeldWork>*>(context));
+    (*held)->work((*held)->context);
+    (*held)->ended.Set();
+    return 0;
+}
+
+BOOL WINAPI QueueWorkAndHoldTheCaller(LPTHREAD_START_ROUTINE work, void* context, ULONG flags)
+{
+    auto held = std::make_unique<std::shared_ptr<HeldWork>>(std::make_shared<HeldWork>(work, context));
+    const std::shared_ptr<HeldWork> own = *held;
+    if (!g_queueWork(RunHeldWork, held.get(), flags))
+        return FALSE;
+    held.release(); // to RunHeldWork
+    ++g_heldCalls;
+    if (!own->ended.Wait(static_cast<DWORD>(Scaled(10s).count())))
+        ADD_FAILURE() << "a call on the download library's pool did not end within 10 s";
+    return TRUE;
+}
 
 class Downloader : public UpgradeTest
 {
@@ -95,6 +136,25 @@ TEST_F(Downloader, AReleaseIsFetchedOnlyWhenNewerAndWhole)
     }
     EXPECT_EQ(run("minor=1\r\nupkg_cnt=1\r\n"), DOWNLOAD_ENDED);
     EXPECT_EQ(job.results, std::vector{folder / L"a.zip"});
+}
+
+TEST_F(Downloader, AReadThatEndsBeforeItsCallReturnsKeepsItsBytes)
+{
+    // Its body comes a moment after its head, so that the first read has to wait for it.
+    std::string body(300'000, '\0');
+    for (std::size_t i = 0; i < body.size(); ++i)
+        body[i] = static_cast<char>(i * 7 % 251);
+    server.Publish(L"large.bin", body);
+    server.Set("split=/large.bin");
+    const ImportPatch holdCallers(L"wininet.dll", "kernel32.dll", "QueueUserWorkItem",
+                                  reinterpret_cast<void*>(QueueWorkAndHoldTheCaller));
+    ASSERT_TRUE(holdCallers);
+    g_queueWork = holdCallers.Original<QueueWork>();
+
+    EXPECT_EQ(DownloadFile(server.Url("/large.bin"), folder / L"large.bin"), DownloadResult::Done);
+    EXPECT_EQ(folder.Read(L"large.bin").size(), body.size());
+    EXPECT_TRUE(folder.Read(L"large.bin") == body);
+    EXPECT_GT(g_heldCalls, 0); // the request at least went to the pool
 }
 
 TEST_F(Downloader, OneFileKeepsItsName)

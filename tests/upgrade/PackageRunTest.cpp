@@ -46,6 +46,24 @@ protected:
         return installation.Read(L"log\\motoupgrade.txt").find(text) != std::string::npos;
     }
 
+    std::string ProgramLog() const
+    {
+        std::string text;
+        for (const FolderEntry& log : FindFiles(installation / L"log\\log_*.txt"))
+            text += installation.Read(L"log\\" + log.name);
+        return text;
+    }
+
+    // What a failed expectation shows: the run's own report, the program's log and what the server was asked.
+    std::string RunReport() const
+    {
+        std::string report = "motoupgrade.txt:\n" + installation.Read(L"log\\motoupgrade.txt");
+        report += "\nprogram log:\n" + ProgramLog();
+        for (const std::string& request : server.Requests())
+            report += "\nasked: " + request;
+        return report;
+    }
+
     void ExpectNoWorseOff() const
     {
         EXPECT_EQ(installation.Read(kOldVersion), "old");
@@ -83,7 +101,7 @@ TEST_F(PackageRun, InstallsStagesPrunesAndKeepsTheSettings)
     AppProfile().SetString(kKeysSection, "IdWindow", "7");
     server.PublishVersion(1, 1,
                           "\r\n[Keys]\r\nTextKey=" + std::string(32, 'F') + "\r\nFileKey=" + std::string(32, 'E'));
-    ASSERT_EQ(Run(), kUpgradeInstalled);
+    ASSERT_EQ(Run(), kUpgradeInstalled) << RunReport();
 
     EXPECT_EQ(installation.Read(L"Car\\Motor\\SYM\\V1.1\\A.DAT"), std::string(5000, 'a'));
     EXPECT_TRUE(installation.Read(L"Kavro.exe__") == program);
@@ -109,8 +127,9 @@ TEST_F(PackageRun, ASecondAttemptFetchesOnlyWhatIsStillNeeded)
 {
     server.Set("missing=/package-2");
     ASSERT_EQ(Run(), kUpgradeIncomplete);
+    EXPECT_NE(ProgramLog().find("package 1 not found: " + server.Url("/package-2.zip")), std::string::npos);
     server.Set("missing=");
-    ASSERT_EQ(Run(), kUpgradeInstalled);
+    ASSERT_EQ(Run(), kUpgradeInstalled) << RunReport();
     EXPECT_TRUE(Logged("should down file count: 3."));
     EXPECT_FALSE(Logged("A.DAT"));
 }

@@ -1,6 +1,7 @@
 // The download thread and the extract thread of a program upgrade.
 #include "upgrade/packages/DownUpgradeFile.h"
 
+#include "foundation/Log.h"
 #include "foundation/paths/ProgramPaths.h"
 #include "foundation/paths/SafeName.h"
 #include "platform/Unicode.h"
@@ -21,6 +22,13 @@ bool ReplaceRunningExe(std::string_view image, const ZipEntry& entry)
     return staged;
 }
 
+const char* DescribeFailedFetch(DownloadResult result)
+{
+    return result == DownloadResult::NotFound    ? "not found"
+           : result == DownloadResult::Cancelled ? "cancelled"
+                                                 : "failed";
+}
+
 } // namespace
 
 void CDownUpgradeFile::DownZipThread()
@@ -28,6 +36,10 @@ void CDownUpgradeFile::DownZipThread()
     for (int number = 0; const std::optional<std::string> url = m_queue.TakeUrl(); ++number) {
         const Path path = GetZipFileName(number);
         const DownloadResult result = DownloadFile(StampUrl(*url), path, m_cancel.get_token());
+        // The result log only tells that the package could not be opened; this says why.
+        if (result != DownloadResult::Done)
+            LogWrite(LogLevel::Error, __FILE__, __LINE__, "package %d %s: %s", number, DescribeFailedFetch(result),
+                     url->c_str());
         // A failed fetch leaves no file, which the extract thread reports in its turn. An older package that
         // could not be removed must not get that far.
         if (result != DownloadResult::Done && !IsMissing(path))
