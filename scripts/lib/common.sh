@@ -95,3 +95,13 @@ end_processes() {
     done
     kill -KILL "${left[@]}" 2>/dev/null || true
 }
+
+# on_signals <handler>: when this shell is ended by TERM, INT or HUP, runs "<handler> <signal>" and then exits as a
+# shell ended by that signal would, with 128 and its number; an EXIT trap still runs after.
+on_signals() {
+    local signal
+    for signal in TERM INT HUP; do
+        # the number of the signal is put in now, the handler run when it comes
+        trap "$1 $signal; exit $((128 + $(kill -l "$signal")))" "$signal"
+    done
+}
