@@ -21,10 +21,18 @@ install_packages() {
     done
     ((${#missing[@]})) || return 0
 
+    # apt does not wait for another apt: two clones set up at once take turns here (the first may install what the
+    # second needs), and an install by another program is waited for by dpkg's own lock.
     echo "Installing ${missing[*]}"
     ((EUID == 0)) || sudo=(sudo)
-    "${sudo[@]}" apt-get update -qq
-    "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}"
+    "${sudo[@]}" flock -w 1800 -E 75 /run/lock/kavro-packages.lock sh -c '
+        apt-get update -qq -o DPkg::Lock::Timeout=600 &&
+        DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends -o DPkg::Lock::Timeout=600 "$@"
+    ' install "${missing[@]}" || {
+        local status=$?
+        ((status != 75)) || echo "Another setup of these packages did not end in 1800 s" >&2
+        return "$status"
+    }
 }
 
 # Configures the build folder of the preset $1 where it has not been, or afresh when the presets or the toolchain
