@@ -98,7 +98,8 @@ void KavroDriver::StartScooter()
 {
     Launch();
     ChooseVersion();
-    EXPECT_TRUE(Eventually([this] { return Main()[IDC_MAIN_MENU1].IsUsable(); })) << "no menu came";
+    EXPECT_TRUE(Eventually([this] { return Main()[IDC_MAIN_MENU1].IsUsable(); }))
+        << "no menu came; shown are:" << DescribeShownWindows();
     TakeAnswers();
 }
 

@@ -8,6 +8,7 @@
 #include <commctrl.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 
 namespace {
@@ -61,7 +62,50 @@ std::vector<RemoteWindow> ShownWindows()
     return windows;
 }
 
+constexpr std::size_t kMostTexts = 8;
+constexpr std::size_t kLongestText = 80; // characters
+
+// One line, cut short; a window that does not answer within the second is left without.
+std::string ShortText(HWND window)
+{
+    std::array<wchar_t, kLongestText + 1> text{};
+    DWORD_PTR length = 0;
+    if (!SendMessageTimeoutW(window, WM_GETTEXT, text.size(), reinterpret_cast<LPARAM>(text.data()), SMTO_ABORTIFHUNG,
+                             1000, &length))
+        return "";
+    std::wstring line(text.data(), std::min<std::size_t>(length, kLongestText));
+    std::ranges::replace_if(
+        line, [](wchar_t c) { return c == L'\n' || c == L'\r'; }, L' ');
+    return ToText(line, CP_UTF8);
+}
+
+// The texts of a window's shown labels and buttons, as far as they have any.
+BOOL CALLBACK AddControlText(HWND control, LPARAM list)
+{
+    auto& texts = *reinterpret_cast<std::vector<std::string>*>(list);
+    wchar_t kind[16]{};
+    GetClassNameW(control, kind, static_cast<int>(std::size(kind)));
+    if (IsWindowVisible(control) && (EqualsNoCase(kind, L"Static") || EqualsNoCase(kind, L"Button"))) {
+        if (std::string text = ShortText(control); !text.empty())
+            texts.push_back(std::move(text));
+    }
+    return texts.size() < kMostTexts;
+}
+
 } // namespace
+
+std::string DescribeShownWindows()
+{
+    std::string description;
+    for (const RemoteWindow& window : ShownWindows()) {
+        std::vector<std::string> texts;
+        EnumChildWindows(window.Handle(), AddControlText, reinterpret_cast<LPARAM>(&texts));
+        description += "\n  \"" + ShortText(window.Handle()) + '"';
+        for (const std::string& text : texts)
+            description += (&text == &texts.front() ? ": " : " | ") + text;
+    }
+    return description;
+}
 
 bool Eventually(const std::function<bool()>& condition)
 {
@@ -86,10 +130,7 @@ RemoteWindow AwaitWindow(const std::string& what, const std::function<RemoteWind
 {
     RemoteWindow window;
     if (!Eventually([&] { return (window = find()).HasWindow(); })) {
-        std::string shown;
-        for (const RemoteWindow& other : ShownWindows())
-            shown += " \"" + other.Text() + '"';
-        ADD_FAILURE() << what << " did not appear; shown are:" << shown;
+        ADD_FAILURE() << what << " did not appear; shown are:" << DescribeShownWindows();
         Screenshot("failure");
     }
     return window;

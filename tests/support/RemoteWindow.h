@@ -46,7 +46,9 @@ private:
 // The shown dialogs of this desktop that have all these controls, and the topmost of them or no window.
 std::vector<RemoteWindow> FindDialogs(std::initializer_list<int> controlIds);
 RemoteWindow FindDialog(std::initializer_list<int> controlIds);
-// Waits for a window to be found, and fails the test when it is not.
+// A line for each shown window: its title, and the texts of its labels and buttons (a few, cut short).
+std::string DescribeShownWindows();
+// Waits for a window to be found, and fails the test when it is not, saying what was shown instead.
 RemoteWindow AwaitWindow(const std::string& what, const std::function<RemoteWindow()>& find);
 RemoteWindow AwaitDialog(std::initializer_list<int> controlIds);
 
