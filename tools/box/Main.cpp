@@ -35,8 +35,11 @@ In FOLDER the box keeps the files "state" (there while it runs), "frames", "area
 It takes further settings, one a line, from a file "settings", which it then deletes; "stop" ends it.
 )";
 
-// The longest pause inside one frame, with room for a busy machine.
+// The silence that ends a call: the loader's wake-up, which is answered within a second.
 constexpr auto kIdleTime = 400ms;
+// The longest pause inside one frame. Kavro writes a frame a byte at a time, and on a busy emulated PC its
+// writes can stall for longer than the wake-up's silence; a frame that has begun is waited for longer.
+constexpr auto kLongestPauseInFrame = 2s;
 
 volatile std::sig_atomic_t g_signalled = 0;
 
@@ -90,7 +93,8 @@ void Serve(BoxModel& box, Terminal& terminal, const fs::path& ports, const Contr
         if (byte) {
             lastByte = std::chrono::steady_clock::now();
             reply = box.Receive(*byte);
-        } else if (std::chrono::steady_clock::now() - lastByte > kIdleTime) {
+        } else if (std::chrono::steady_clock::now() - lastByte >
+                   (box.AwaitsRestOfFrame() ? kLongestPauseInFrame : kIdleTime)) {
             reply = box.Idle();
         }
 
