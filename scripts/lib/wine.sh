@@ -3,6 +3,16 @@
 
 source "$root/scripts/lib/wine-template.sh"
 
+# Linux puts a 64-bit program's heap anywhere in the gigabyte above the program, and Wine's loader lies at
+# 0x7d000000, just below 0x7ffe0000, where every Wine program maps the system's shared data. Now and then the heap
+# is in the way, and the program ends as it starts, with status 1 and, under WINEDEBUG=-all, without a word
+# ("failed to map the shared user data: c0000018"). Without address randomisation the heap follows the loader.
+# Runs the calling script again so, with its arguments ("$0" "$@"); every program it starts inherits that.
+with_fixed_layout() {
+    local addr_no_randomize=0x0040000
+    ((0x$(</proc/$$/personality) & addr_no_randomize)) || exec setarch "$(uname -m)" --addr-no-randomize "$@"
+}
+
 # Makes a prefix of its own in the folder $1. The system files are hard links into the template.
 make_prefix() {
     export WINEPREFIX=$1/wine KAVRO_PORTS=$1/ports
