@@ -10,6 +10,8 @@
 
 #include <algorithm>
 #include <array>
+#include <chrono>
+#include <cstdlib>
 
 namespace {
 
@@ -64,6 +66,7 @@ std::vector<RemoteWindow> ShownWindows()
 
 constexpr std::size_t kMostTexts = 8;
 constexpr std::size_t kLongestText = 80; // characters
+constexpr UINT kClickMargin = 50;        // milliseconds, for the clocks of the two processes
 
 // One line, cut short; a window that does not answer within the second is left without.
 std::string ShortText(HWND window)
@@ -90,6 +93,26 @@ BOOL CALLBACK AddControlText(HWND control, LPARAM list)
             texts.push_back(std::move(text));
     }
     return texts.size() < kMostTexts;
+}
+
+// The last click, which a click soon after at the same place would make a double click of.
+struct LastClick
+{
+    HWND window = nullptr;
+    CPoint onScreen;
+    std::chrono::steady_clock::time_point time;
+} g_lastClick;
+
+// A user who means two clicks waits as long as the system takes two presses for a double click.
+void AwaitSeparateClick(HWND window, CPoint onScreen)
+{
+    const bool nearby = window == g_lastClick.window &&
+                        std::abs(onScreen.x - g_lastClick.onScreen.x) <= GetSystemMetrics(SM_CXDOUBLECLK) &&
+                        std::abs(onScreen.y - g_lastClick.onScreen.y) <= GetSystemMetrics(SM_CYDOUBLECLK);
+    if (!nearby)
+        return;
+    const auto end = g_lastClick.time + std::chrono::milliseconds(GetDoubleClickTime() + kClickMargin);
+    WaitUntil([&] { return std::chrono::steady_clock::now() >= end; }, std::chrono::seconds(5));
 }
 
 } // namespace
@@ -160,7 +183,6 @@ bool RemoteWindow::AwaitUsable() const
     return usable;
 }
 
-// As a command, which no change of focus between press and release can cancel.
 std::vector<COLORREF> RemoteWindow::Pixels(const CRect& area) const
 {
     CMemoryDC copy(nullptr, area.Size());
@@ -173,29 +195,41 @@ std::vector<COLORREF> RemoteWindow::Pixels(const CRect& area) const
     return pixels;
 }
 
+// As a command, which no change of focus between press and release can cancel.
 void RemoteWindow::Click() const
 {
     if (AwaitUsable())
         GetParent().PostMessage(WM_COMMAND, MAKEWPARAM(GetDlgCtrlID(), BN_CLICKED), reinterpret_cast<LPARAM>(m_hWnd));
 }
 
+// As the user's own input: the pointer's move, the press and the release in one queue, in that order. A press and a
+// release posted to the window would come before a move that the system had queued earlier; a program that takes
+// waiting input first, as Kavro does between frames, would then hand the list that move, with the button up, between
+// the two, and the list drops the click.
 void RemoteWindow::Click(CPoint point, bool twice) const
 {
     if (!AwaitUsable())
         return;
     const CPoint onScreen = ClientToScreen(point);
+    const auto shown = [&] {
+        const HWND there = WindowFromPoint(onScreen);
+        return there == m_hWnd || ::IsChild(m_hWnd, there);
+    };
+    if (!Eventually(shown)) {
+        ADD_FAILURE() << "control " << GetDlgCtrlID() << " is covered at " << onScreen.x << ", " << onScreen.y
+                      << "; shown are:" << DescribeShownWindows();
+        return;
+    }
+    AwaitSeparateClick(m_hWnd, onScreen);
     SetCursorPos(onScreen.x, onScreen.y);
 
-    // Queued in one go: a list takes a late mouse move between the press and the release for a drag.
-    const KernelHandle thread(OpenThread(THREAD_SUSPEND_RESUME, FALSE, GetWindowThreadProcessId(m_hWnd, nullptr)));
-    SuspendThread(thread.Get());
-    PostMessage(WM_LBUTTONDOWN, MK_LBUTTON, point.ToParam());
-    PostMessage(WM_LBUTTONUP, 0, point.ToParam());
-    if (twice) {
-        PostMessage(WM_LBUTTONDBLCLK, MK_LBUTTON, point.ToParam());
-        PostMessage(WM_LBUTTONUP, 0, point.ToParam());
+    std::vector<INPUT> inputs;
+    for (int i = 0; i < (twice ? 2 : 1); ++i) {
+        for (const DWORD button : {MOUSEEVENTF_LEFTDOWN, MOUSEEVENTF_LEFTUP})
+            inputs.push_back({.type = INPUT_MOUSE, .mi = {.dwFlags = button}});
     }
-    ResumeThread(thread.Get());
+    SendInput(static_cast<UINT>(inputs.size()), inputs.data(), sizeof(INPUT));
+    g_lastClick = {m_hWnd, onScreen, std::chrono::steady_clock::now()};
 }
 
 // A key that a user presses reaches a program after all that it has posted to itself, such as the focus move of a

@@ -19,7 +19,7 @@ public:
 
     // These wait until the control is usable and fail the test when it never is. They do not wait for the effect.
     void Click() const;
-    void Click(CPoint point, bool twice = false) const; // in client coordinates; the pointer goes there too
+    void Click(CPoint point, bool twice = false) const; // in client coordinates, as the user's input, where shown
     void Type(const std::string& text) const;           // into an edit, after what the edit's thread has queued
 
     // Wait, and fail the test when the time is up.
