@@ -7,10 +7,11 @@ source "$root/scripts/lib/wine-template.sh"
 # 0x7d000000, just below 0x7ffe0000, where every Wine program maps the system's shared data. Now and then the heap
 # is in the way, and the program ends as it starts, with status 1 and, under WINEDEBUG=-all, without a word
 # ("failed to map the shared user data: c0000018"). Without address randomisation the heap follows the loader.
-# Runs the calling script again so, with its arguments ("$0" "$@"); every program it starts inherits that.
+# Runs the calling script again so, with its arguments ("$0" "$@"), where the machine allows it (some containers do
+# not); every program it starts inherits that.
 with_fixed_layout() {
-    local addr_no_randomize=0x0040000
-    ((0x$(</proc/$$/personality) & addr_no_randomize)) || exec setarch "$(uname -m)" --addr-no-randomize "$@"
+    local addr_no_randomize=0x0040000 fixed=(setarch "$(uname -m)" --addr-no-randomize)
+    ((0x$(</proc/$$/personality) & addr_no_randomize)) || ! "${fixed[@]}" true 2>/dev/null || exec "${fixed[@]}" "$@"
 }
 
 # Makes a prefix of its own in the folder $1. The system files are hard links into the template.
