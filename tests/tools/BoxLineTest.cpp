@@ -21,7 +21,7 @@ using namespace std::chrono_literals;
 
 namespace {
 
-// A reset frame, and the box's answer to it.
+// A reset frame.
 const std::vector<std::uint8_t> kReset{0x55, 0xAA, 0x00, 0x05, 0x5A, 0x55, 0x55};
 
 class BoxLine : public testing::Test

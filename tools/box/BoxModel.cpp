@@ -100,7 +100,7 @@ Data BoxModel::Idle()
 {
     if (std::exchange(settings.powerUp, 0))
         return IapAnswer(0xFF);
-    if (m_inLoader && m_input == Data{0x55}) {
+    if (HoldsLoaderCall()) {
         m_input.clear();
         return settings.silent ? Data{} : Data{0xAA};
     }

@@ -57,9 +57,10 @@ public:
     // The line has gone quiet: half a frame is dropped, and a lone 0x55 is the call that wakes the program loader.
     Data Idle();
     // Whether the bytes so far are the start of a frame, rather than nothing or the loader's call.
-    bool AwaitsRestOfFrame() const { return !m_input.empty() && !(m_inLoader && m_input == Data{0x55}); }
+    bool AwaitsRestOfFrame() const { return !m_input.empty() && !HoldsLoaderCall(); }
 
 private:
+    bool HoldsLoaderCall() const { return m_inLoader && m_input == Data{0x55}; }
     Data OnBoxFrameByte();
     Data OnLoaderFrameByte();
     Data Refuse();
