@@ -12,6 +12,7 @@
 #include <array>
 #include <chrono>
 #include <cstdlib>
+#include <thread>
 
 namespace {
 
@@ -111,8 +112,7 @@ void AwaitSeparateClick(HWND window, CPoint onScreen)
                         std::abs(onScreen.y - g_lastClick.onScreen.y) <= GetSystemMetrics(SM_CYDOUBLECLK);
     if (!nearby)
         return;
-    const auto end = g_lastClick.time + std::chrono::milliseconds(GetDoubleClickTime() + kClickMargin);
-    WaitUntil([&] { return std::chrono::steady_clock::now() >= end; }, std::chrono::seconds(5));
+    std::this_thread::sleep_until(g_lastClick.time + std::chrono::milliseconds(GetDoubleClickTime() + kClickMargin));
 }
 
 } // namespace
