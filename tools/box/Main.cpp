@@ -40,6 +40,9 @@ constexpr auto kIdleTime = 400ms;
 // The longest pause inside one frame. Kavro writes a frame a byte at a time, and on a busy emulated PC its
 // writes can stall for longer than the wake-up's silence; a frame that has begun is waited for longer.
 constexpr auto kLongestPauseInFrame = 2s;
+// Longer than a busy machine's usual delays. An answer that leaves later is named, so that a test that fails
+// after it can tell who was late.
+constexpr auto kLateAnswer = 100ms;
 
 volatile std::sig_atomic_t g_signalled = 0;
 
@@ -102,8 +105,13 @@ void Serve(BoxModel& box, Terminal& terminal, const fs::path& ports, const Contr
             Publish(control, state); // ahead of the reply, so that whoever has the reply also finds the state
         if (box.settings.unplugAt > 0 && std::ssize(state.frames) >= box.settings.unplugAt)
             terminal.Unplug();
-        if (!reply.empty())
-            SendPaced(terminal, reply, byte ? state.frames.back().size() : 0, box.settings);
+        if (reply.empty())
+            continue;
+        if (const auto delay = std::chrono::steady_clock::now() - lastByte; byte && delay > kLateAnswer) {
+            std::cerr << "kavro-box: the answer to frame " << state.frames.size() << " leaves "
+                      << std::chrono::duration_cast<std::chrono::milliseconds>(delay).count() << " ms late\n";
+        }
+        SendPaced(terminal, reply, byte ? state.frames.back().size() : 0, box.settings);
     }
     terminal.Unplug();
 }
