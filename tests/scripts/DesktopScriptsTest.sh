@@ -21,7 +21,7 @@ fail() {
     failures=$((failures + 1))
 }
 
-# Every desktop that a case started has gone, with all its processes, within 15 s.
+# Every desktop that a case started has gone, with all its processes and its memory folder, within 15 s.
 nothing_left() {
     local desktop left
     [[ -s $STANDIN_SEEN ]] || fail "$1: no desktop was started"
@@ -57,6 +57,7 @@ with() {
 
 expect "a command" 0 "" env KAVRO_DESKTOP_CHECK=/x/ready.exe "$tree/scripts/desktop" true
 expect "a command that leaves a process" 0 "ending what was left running" desktop setsid -f sleep 601
+expect "a command's memory folder" 0 "tmpfs" desktop sh -c 'stat -f -c %T "$KAVRO_MEMORY"'
 expect "a command's address space is laid out without randomisation" 0 "00040000" desktop cat /proc/self/personality
 expect "a display that names none" fails "No display could be started in three tries of 0.60 s" \
     with "KAVRO_TIME_SCALE=0.02 STANDIN_DESKTOP=silent-display" true

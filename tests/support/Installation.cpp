@@ -33,10 +33,10 @@ void CopyTree(const Path& from, const Path& to)
     }
 }
 
-ScratchFolder::ScratchFolder()
+ScratchFolder::ScratchFolder(const Path& parent)
 {
     static std::atomic<int> count = 0;
-    m_folder = TempFolder() + L"Kavro test " + std::to_wstring(GetCurrentProcessId()) + L"-" + std::to_wstring(++count);
+    m_folder = parent + L"Kavro test " + std::to_wstring(GetCurrentProcessId()) + L"-" + std::to_wstring(++count);
     RemoveTree(m_folder);
     MakeFolders(m_folder);
 }

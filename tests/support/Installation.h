@@ -13,7 +13,8 @@ void CopyTree(const Path& from, const Path& to);
 class ScratchFolder
 {
 public:
-    ScratchFolder();
+    ScratchFolder() : ScratchFolder(TempFolder()) {}
+    explicit ScratchFolder(const Path& parent); // with a trailing separator
     ScratchFolder(const ScratchFolder&) = delete;
     ScratchFolder& operator=(const ScratchFolder&) = delete;
     ~ScratchFolder() { RemoveTree(m_folder); }

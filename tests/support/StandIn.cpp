@@ -1,5 +1,6 @@
 #include "tests/support/StandIn.h"
 
+#include "foundation/paths/Paths.h"
 #include "platform/Process.h"
 #include "platform/Unicode.h"
 #include "tests/support/Waiting.h"
@@ -15,6 +16,29 @@ std::wstring UnixPath(const Path& path)
     HeapFree(GetProcessHeap(), 0, name);
     return result;
 }
+
+Path WindowsPath(const std::string& unixPath)
+{
+    using Convert = wchar_t*(__cdecl*)(const char*);
+    const FARPROC address = GetProcAddress(GetModuleHandleW(L"kernel32"), "wine_get_dos_file_name");
+    wchar_t* const name = reinterpret_cast<Convert>(reinterpret_cast<void (*)()>(address))(unixPath.c_str());
+    const Path result = name ? name : L"";
+    HeapFree(GetProcessHeap(), 0, name);
+    return result;
+}
+
+namespace {
+
+Path ControlFolders()
+{
+    const std::wstring memory = EnvironmentValue(L"KAVRO_MEMORY");
+    const Path folder = memory.empty() ? Path() : WindowsPath(ToText(memory, CP_UTF8));
+    return IsFolder(folder) ? AddBackslash(folder) : TempFolder();
+}
+
+} // namespace
+
+StandIn::StandIn() : m_folder(ControlFolders()) {}
 
 void StandIn::Start(const Path& tool, std::vector<std::wstring> arguments, const std::vector<std::string>& settings)
 {
