@@ -7,27 +7,19 @@
 
 #include <gtest/gtest.h>
 
-std::wstring UnixPath(const Path& path)
-{
-    using Convert = char*(__cdecl*)(const wchar_t*);
-    const FARPROC address = GetProcAddress(GetModuleHandleW(L"kernel32"), "wine_get_unix_file_name");
-    char* const name = reinterpret_cast<Convert>(reinterpret_cast<void (*)()>(address))(path.c_str());
-    const std::wstring result = ToWide(name ? name : "", CP_UTF8);
-    HeapFree(GetProcessHeap(), 0, name);
-    return result;
-}
-
-Path WindowsPath(const std::string& unixPath)
-{
-    using Convert = wchar_t*(__cdecl*)(const char*);
-    const FARPROC address = GetProcAddress(GetModuleHandleW(L"kernel32"), "wine_get_dos_file_name");
-    wchar_t* const name = reinterpret_cast<Convert>(reinterpret_cast<void (*)()>(address))(unixPath.c_str());
-    const Path result = name ? name : L"";
-    HeapFree(GetProcessHeap(), 0, name);
-    return result;
-}
-
 namespace {
+
+// One of Wine's path conversions in kernel32, whose result is the caller's to free from the process heap.
+template <class To, class From>
+std::basic_string<To> ConvertedByWine(const char* function, const From* path)
+{
+    using Convert = To*(__cdecl*)(const From*);
+    const FARPROC address = GetProcAddress(GetModuleHandleW(L"kernel32"), function);
+    To* const name = reinterpret_cast<Convert>(reinterpret_cast<void (*)()>(address))(path);
+    std::basic_string<To> result = name ? name : std::basic_string<To>();
+    HeapFree(GetProcessHeap(), 0, name);
+    return result;
+}
 
 Path ControlFolders()
 {
@@ -37,6 +29,16 @@ Path ControlFolders()
 }
 
 } // namespace
+
+std::wstring UnixPath(const Path& path)
+{
+    return ToWide(ConvertedByWine<char>("wine_get_unix_file_name", path.c_str()), CP_UTF8);
+}
+
+Path WindowsPath(const std::string& unixPath)
+{
+    return ConvertedByWine<wchar_t>("wine_get_dos_file_name", unixPath.c_str());
+}
 
 StandIn::StandIn() : m_folder(ControlFolders()) {}
 
