@@ -124,7 +124,8 @@ protected:
         Values().ClickIcon(0);
         const RemoteWindow graph = AwaitDialog({IDC_GRAPH_UP, IDC_GRAPH_EXIT});
         Values().ClickIcon(kBatteryRow);
-        EXPECT_TRUE(Eventually([&] { return Values().IsChecked(kBatteryRow); }));
+        EXPECT_TRUE(Eventually([&] { return Values().IsChecked(kBatteryRow); }))
+            << Values().DescribeRow(0) << "; " << Values().DescribeRow(kBatteryRow) << "; " << DescribeInput(Values());
         Look("graph");
         graph[IDC_GRAPH_EXIT].Click();
         graph.AwaitHidden();

@@ -115,7 +115,34 @@ void AwaitSeparateClick(HWND window, CPoint onScreen)
     std::this_thread::sleep_until(g_lastClick.time + std::chrono::milliseconds(GetDoubleClickTime() + kClickMargin));
 }
 
+// A window by its control number, or a top-level one by its title.
+std::string Describe(HWND window)
+{
+    if (!window)
+        return "none";
+    if (GetWindowLongW(window, GWL_STYLE) & WS_CHILD)
+        return "control " + std::to_string(GetDlgCtrlID(window));
+    return '"' + ShortText(window) + '"';
+}
+
 } // namespace
+
+std::string DescribeInput(const RemoteWindow& window)
+{
+    GUITHREADINFO input{.cbSize = sizeof input};
+    GetGUIThreadInfo(GetWindowThreadProcessId(window.Handle(), nullptr), &input);
+    std::string description = "active " + Describe(input.hwndActive) + ", focus " + Describe(input.hwndFocus) +
+                              ", capture " + Describe(input.hwndCapture) + ", foreground " +
+                              Describe(GetForegroundWindow());
+    if (g_lastClick.window) {
+        const auto since = std::chrono::steady_clock::now() - g_lastClick.time;
+        description += "; the last click at " + std::to_string(g_lastClick.onScreen.x) + ", " +
+                       std::to_string(g_lastClick.onScreen.y) + ", " +
+                       std::to_string(std::chrono::duration_cast<std::chrono::milliseconds>(since).count()) +
+                       " ms ago, where now is " + Describe(WindowFromPoint(g_lastClick.onScreen));
+    }
+    return description;
+}
 
 std::string DescribeShownWindows()
 {
@@ -305,6 +332,21 @@ std::vector<std::string> RemoteWindow::Column(int column) const
 bool RemoteWindow::IsChecked(int row) const
 {
     return SendMessage(LVM_GETITEMSTATE, row, LPARAM{LVIS_STATEIMAGEMASK}) == INDEXTOSTATEIMAGEMASK(2);
+}
+
+std::string RemoteWindow::DescribeRow(int row) const
+{
+    const RemoteValue<LVITEMW> item(m_hWnd);
+    item.Write({.mask = LVIF_STATE | LVIF_IMAGE, .iItem = row, .stateMask = UINT(-1)});
+    SendMessage(LVM_GETITEMW, 0, item.Address());
+    const LVITEMW shown = item.Read();
+    std::string description = "row " + std::to_string(row) + ":";
+    if (shown.state & LVIS_SELECTED)
+        description += " selected,";
+    if (shown.state & LVIS_FOCUSED)
+        description += " focused,";
+    return description + " mark " + std::to_string((shown.state & LVIS_STATEIMAGEMASK) >> 12) + ", icon " +
+           std::to_string(shown.iImage);
 }
 
 CRect RemoteWindow::RevealRow(int row, int part) const

@@ -33,6 +33,7 @@ public:
     std::vector<std::string> Row(int row) const;
     std::vector<std::string> Column(int column) const;
     bool IsChecked(int row) const;
+    std::string DescribeRow(int row) const; // for a failure: its selection, focus, mark and icon
     void ClickRow(int row, bool twice = false) const;
     void ClickIcon(int row) const;
     void ClickCheckBox(int row) const;
@@ -48,6 +49,8 @@ std::vector<RemoteWindow> FindDialogs(std::initializer_list<int> controlIds);
 RemoteWindow FindDialog(std::initializer_list<int> controlIds);
 // A line for each shown window: its title, and the texts of its labels and buttons (a few, cut short).
 std::string DescribeShownWindows();
+// For a failure: where the input of the window's thread goes, and the last click with what is now at its point.
+std::string DescribeInput(const RemoteWindow& window);
 // Waits for a window to be found, and fails the test when it is not, saying what was shown instead.
 RemoteWindow AwaitWindow(const std::string& what, const std::function<RemoteWindow()>& find);
 RemoteWindow AwaitDialog(std::initializer_list<int> controlIds);
