@@ -100,9 +100,7 @@ public:
                 seen.insert(list.Pixels(acrossFirstRow));
             }
             const CRect back = m_main[IDC_MAIN_MENU10].GetWindowRect();
-            SetCursorPos((back.left + back.right) / 2, (back.top + back.bottom) / 2);
-            mouse_event(MOUSEEVENTF_LEFTDOWN, 0, 0, 0, 0);
-            mouse_event(MOUSEEVENTF_LEFTUP, 0, 0, 0, 0);
+            ClickAt(back.Center());
         });
         while (SendFrame(m_main, 40) != Hex("01 FF") && seconds() <= kLimit) {
         }

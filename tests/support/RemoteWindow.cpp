@@ -115,6 +115,13 @@ void AwaitSeparateClick(HWND window, CPoint onScreen)
     std::this_thread::sleep_until(g_lastClick.time + std::chrono::milliseconds(GetDoubleClickTime() + kClickMargin));
 }
 
+// Where a point of the main screen lies on the scale of absolute mouse input, 0 to 65536 across it.
+LONG AbsoluteInput(int pixel, int screenMetric)
+{
+    const LONGLONG size = GetSystemMetrics(screenMetric);
+    return static_cast<LONG>((pixel * 65536LL + size - 1) / size);
+}
+
 // A window by its control number, or a top-level one by its title.
 std::string Describe(HWND window)
 {
@@ -233,6 +240,29 @@ void RemoteWindow::Click() const
 // release posted to the window would come before a move that the system had queued earlier; a program that takes
 // waiting input first, as Kavro does between frames, would then hand the list that move, with the button up, between
 // the two, and the list drops the click.
+//
+// The press and the release each carry their point. While Kavro's main window fills the screen, Wine holds the
+// display's pointer for it, so setting the cursor leaves that pointer in the middle of the screen; and when the
+// hold is given up or taken again, as when the graph window takes the focus, Wine moves the cursor back to the
+// display's pointer. That comes when Kavro's thread gets to it, which can be just after the cursor was set or
+// between the press and the release; a button without a point of its own would then act in the middle of the screen.
+void ClickAt(CPoint onScreen, int times)
+{
+    SetCursorPos(onScreen.x, onScreen.y);
+    const MOUSEINPUT there{.dx = AbsoluteInput(onScreen.x, SM_CXSCREEN),
+                           .dy = AbsoluteInput(onScreen.y, SM_CYSCREEN),
+                           .dwFlags = MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE};
+    std::vector<INPUT> inputs;
+    for (int i = 0; i < times; ++i) {
+        for (const DWORD button : {MOUSEEVENTF_LEFTDOWN, MOUSEEVENTF_LEFTUP}) {
+            INPUT input{.type = INPUT_MOUSE, .mi = there};
+            input.mi.dwFlags |= button;
+            inputs.push_back(input);
+        }
+    }
+    SendInput(static_cast<UINT>(inputs.size()), inputs.data(), sizeof(INPUT));
+}
+
 void RemoteWindow::Click(CPoint point, bool twice) const
 {
     if (!AwaitUsable())
@@ -248,14 +278,7 @@ void RemoteWindow::Click(CPoint point, bool twice) const
         return;
     }
     AwaitSeparateClick(m_hWnd, onScreen);
-    SetCursorPos(onScreen.x, onScreen.y);
-
-    std::vector<INPUT> inputs;
-    for (int i = 0; i < (twice ? 2 : 1); ++i) {
-        for (const DWORD button : {MOUSEEVENTF_LEFTDOWN, MOUSEEVENTF_LEFTUP})
-            inputs.push_back({.type = INPUT_MOUSE, .mi = {.dwFlags = button}});
-    }
-    SendInput(static_cast<UINT>(inputs.size()), inputs.data(), sizeof(INPUT));
+    ClickAt(onScreen, twice ? 2 : 1);
     g_lastClick = {m_hWnd, onScreen, std::chrono::steady_clock::now()};
 }
 

@@ -51,6 +51,9 @@ RemoteWindow FindDialog(std::initializer_list<int> controlIds);
 std::string DescribeShownWindows();
 // For a failure: where the input of the window's thread goes, and the last click with what is now at its point.
 std::string DescribeInput(const RemoteWindow& window);
+// Presses and releases the left button at a point of the screen, as often as asked, with each press and release
+// carrying that point.
+void ClickAt(CPoint onScreen, int times = 1);
 // Waits for a window to be found, and fails the test when it is not, saying what was shown instead.
 RemoteWindow AwaitWindow(const std::string& what, const std::function<RemoteWindow()>& find);
 RemoteWindow AwaitDialog(std::initializer_list<int> controlIds);
