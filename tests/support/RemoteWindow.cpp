@@ -45,11 +45,6 @@ private:
     T* m_address = nullptr;
 };
 
-CPoint Middle(const CRect& rect)
-{
-    return {(rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2};
-}
-
 // A named callback, not a lambda: a lambda's function pointer lacks the calling convention of a 32-bit callback.
 BOOL CALLBACK AddShownWindow(HWND window, LPARAM list)
 {
@@ -384,17 +379,17 @@ CRect RemoteWindow::RevealRow(int row, int part) const
 
 void RemoteWindow::ClickRow(int row, bool twice) const
 {
-    Click(Middle(RevealRow(row, LVIR_LABEL)), twice);
+    Click(RevealRow(row, LVIR_LABEL).Center(), twice);
 }
 
 void RemoteWindow::ClickIcon(int row) const
 {
-    Click(Middle(RevealRow(row, LVIR_ICON)));
+    Click(RevealRow(row, LVIR_ICON).Center());
 }
 
 // It lies just left of the icon, and has no rectangle that could be asked for.
 void RemoteWindow::ClickCheckBox(int row) const
 {
     const CRect icon = RevealRow(row, LVIR_ICON);
-    Click({icon.left - GetSystemMetrics(SM_CXSMICON) / 2, Middle(icon).y});
+    Click({icon.left - GetSystemMetrics(SM_CXSMICON) / 2, icon.Center().y});
 }
