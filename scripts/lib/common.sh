@@ -15,17 +15,32 @@ packages=(
 
 # Installs the packages above and those named, where they are missing.
 install_packages() {
+    install_named "${packages[@]}" "$@"
+}
+
+# Installs the packages named, where they are missing. Through sudo, which may ask for a password: it can only be
+# answered from the terminal's foreground, so elsewhere (no terminal, or a step in a process group of its own) the
+# install stops at once and says what to install.
+install_named() {
     local missing=() sudo=() package
-    for package in "${packages[@]}" "$@"; do
+    for package; do
         [[ $(dpkg-query -W -f '${db:Status-Status}' "$package" 2>/dev/null) == installed ]] || missing+=("$package")
     done
     ((${#missing[@]})) || return 0
 
+    if ((EUID != 0)); then
+        sudo=(sudo)
+        command -v sudo >/dev/null && { sudo -n true 2>/dev/null || in_terminal_foreground; } || {
+            echo "These packages are missing, and sudo cannot ask for a password here: ${missing[*]}" >&2
+            echo "Install them with: sudo apt-get install --no-install-recommends ${missing[*]}" >&2
+            return 1
+        }
+    fi
     # apt does not wait for another apt: two clones set up at once take turns here (the first may install what the
-    # second needs), and an install by another program is waited for by dpkg's own lock.
+    # second needs), and an install by another program is waited for by dpkg's own lock. The lock is not passed on
+    # to what apt starts, some of which may stay.
     echo "Installing ${missing[*]}"
-    ((EUID == 0)) || sudo=(sudo)
-    "${sudo[@]}" flock -w 1800 -E 75 /run/lock/kavro-packages.lock sh -c '
+    "${sudo[@]}" flock -o -w 1800 -E 75 /run/lock/kavro-packages.lock sh -c '
         apt-get update -qq -o DPkg::Lock::Timeout=600 &&
         DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends -o DPkg::Lock::Timeout=600 "$@"
     ' install "${missing[@]}" || {
@@ -35,13 +50,45 @@ install_packages() {
     }
 }
 
+# Whether this shell runs in the foreground of its terminal, where a prompt can be read.
+in_terminal_foreground() {
+    local stat fields
+    read -r stat <"/proc/$BASHPID/stat" || return
+    read -ra fields <<<"${stat##*) }" # state, parent, group, session, terminal, the terminal's foreground group
+    ((fields[4] != 0 && fields[2] == fields[5])) && { : </dev/tty; } 2>/dev/null
+}
+
 # Configures the build folder of the preset $1 where it has not been, or afresh when the presets or the toolchain
-# have changed since it was: its cache would otherwise keep the variables of an older preset.
+# have changed since it was: its cache would otherwise keep the variables of an older preset. A value of the
+# project's own variables that was set by hand (cmake -D), and that the preset does not set, is kept.
 configure() {
-    local stamp=$build/$1/presets.sha256 presets
+    local folder=$build/$1 stamp=$build/$1/presets.sha256 presets earlier=() kept=() setting preset
     presets=$(cat "$root/CMakePresets.json" "$root/cmake/MinGW.cmake" | sha256sum) || return
-    [[ ! -f $build/$1/build.ninja || ! -f $stamp || $(<"$stamp") != "$presets" ]] || return 0
-    (cd "$root" && cmake --preset "$1" --fresh --log-level=WARNING) && echo "$presets" >"$stamp"
+    [[ ! -f $folder/build.ninja || ! -f $stamp || $(<"$stamp") != "$presets" ]] || return 0
+    [[ ! -f $folder/CMakeCache.txt ]] || mapfile -t earlier < <(project_settings "$folder/CMakeCache.txt")
+    (cd "$root" && cmake --preset "$1" --fresh --log-level=WARNING) || return
+    # A variable that the fresh cache holds otherwise was set by hand; what the preset sets is the preset's, and a
+    # variable that the project no longer has is dropped.
+    preset=" $(preset_variables "$1") "
+    for setting in "${earlier[@]}"; do
+        [[ $preset != *" ${setting%%:*} "* ]] && grep -q "^${setting%%=*}=" "$folder/CMakeCache.txt" &&
+            ! grep -qxF -e "$setting" "$folder/CMakeCache.txt" && kept+=("-D$setting")
+    done
+    if ((${#kept[@]})); then
+        echo "Keeping in $folder what was set by hand: ${kept[*]#-D}"
+        (cd "$root" && cmake --preset "$1" --log-level=WARNING "${kept[@]}") || return
+    fi
+    echo "$presets" >"$stamp"
+}
+
+# The cache's values of the project's own variables, as NAME:TYPE=value.
+project_settings() {
+    grep -E '^KAVRO_[A-Z0-9_]+:[A-Z]+=' "$1"
+}
+
+# The names of the variables that the preset $1 sets.
+preset_variables() {
+    (cd "$root" && cmake --preset "$1" -N) | sed -n 's/^  \([A-Za-z0-9_]*\)[:=].*/\1/p' | tr '\n' ' '
 }
 
 # The seconds $1 stretched by KAVRO_TIME_SCALE, which is larger on a slow machine, and may be a fraction where a

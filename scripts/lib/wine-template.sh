@@ -9,8 +9,10 @@ unset LC_ALL
 template=${KAVRO_WINE_TEMPLATE:-${build:?}/wine}
 
 # Makes the template, unless it is there and was made by this file as it is now. Only a template that was made
-# whole is marked ready; after a failure its log is shown and the status is not zero.
+# whole is marked ready; after a failure its log is shown and the status is not zero. Ended by a signal, it ends
+# the template's Wine, whose server no signal to this process group reaches.
 prepare_template() (
+    on_signals template_ended
     mkdir -p "${template%/*}" || exit
     exec 9>"$template.lock" || exit
     flock -w "$(scaled 600)" 9 || {
@@ -32,6 +34,10 @@ prepare_template() (
     fi
     echo "$recipe" >"$template/ready"
 )
+
+template_ended() {
+    WINEPREFIX=$template bounded -q 20 "The end of the template's programs (wineserver -k)" wineserver -k || true
+}
 
 # The settings go straight into the registry's files once the server has written them and ended: each "wine reg"
 # would be a start of Wine, which takes half a minute in the emulated PC.

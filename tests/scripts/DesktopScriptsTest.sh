@@ -25,7 +25,7 @@ fail() {
 nothing_left() {
     local desktop left
     [[ -s $STANDIN_SEEN ]] || fail "$1: no desktop was started"
-    for desktop in $(cat "$STANDIN_SEEN" 2>/dev/null); do
+    while IFS= read -r desktop; do
         for _ in {1..150}; do
             left=$(grep -lzxF "KAVRO_DESKTOP=$desktop" /proc/[0-9]*/environ 2>/dev/null | cut -d/ -f3)
             [[ -n $left || -e $desktop ]] || break
@@ -33,7 +33,7 @@ nothing_left() {
         done
         [[ -z $left ]] || fail "$1 left running: $(ps -o args= -p "${left//$'\n'/,}" | tr '\n' ';')"
         [[ ! -e $desktop ]] || fail "$1 left its folder $desktop"
-    done
+    done <"$STANDIN_SEEN"
     : >"$STANDIN_SEEN"
 }
 
@@ -57,8 +57,12 @@ with() {
 
 expect "a command" 0 "" env KAVRO_DESKTOP_CHECK=/x/ready.exe "$tree/scripts/desktop" true
 expect "a command that leaves a process" 0 "ending what was left running" desktop setsid -f sleep 601
-expect "a command's memory folder" 0 "tmpfs" desktop sh -c 'stat -f -c %T "$KAVRO_MEMORY"'
-expect "a command's address space is laid out without randomisation" 0 "00040000" desktop cat /proc/self/personality
+# Where the machine has a folder in memory and lets a program turn off address randomisation, the command gets both.
+memory= fixed=
+! folder=$(mktemp -d /dev/shm/kavro-test.XXXXXX 2>/dev/null) || { memory=tmpfs && rmdir "$folder"; }
+! setarch "$(uname -m)" --addr-no-randomize true 2>/dev/null || fixed=00040000
+expect "a command's memory folder" 0 "$memory" desktop sh -c 'stat -f -c %T "$KAVRO_MEMORY"'
+expect "a command's address space" 0 "$fixed" desktop cat /proc/self/personality
 expect "a display that names none" fails "No display could be started in three tries of 0.60 s" \
     with "KAVRO_TIME_SCALE=0.02 STANDIN_DESKTOP=silent-display" true
 expect "a server that does not start" fails "The prefix's server (wineserver -p) did not end in 1.20 s" \
@@ -80,6 +84,49 @@ wait "$ended"
 [[ $? == 143 && $(<"$scratch/ended") == *"was ended by SIGTERM while running wine hung.exe"* ]] ||
     fail "a desktop ended by a signal did not say so: $(<"$scratch/ended")"
 nothing_left "a desktop ended by a signal"
+
+# await <file> <text>: waits up to 10 s for the file to hold the text.
+await() {
+    for _ in {1..100}; do
+        grep -qF -e "$2" "$1" 2>/dev/null && return
+        sleep 0.1
+    done
+    fail "\"$2\" did not come in 10 s: $(cat "$1" 2>/dev/null)"
+}
+
+# A desktop in a process group of its own, as a test runner's is; its pid, which is the group's, in $group.
+in_own_group() {
+    setsid "$@" &
+    group=$!
+}
+# Sends the signal $1 to the group, and takes the status of its first process.
+signal_group() {
+    kill "-$1" -- "-$group"
+    wait "$group" 2>/dev/null
+}
+
+# Killed with its whole process group, as timeout and a shell's job control kill.
+in_own_group "$tree/scripts/desktop" wine hung.exe >"$scratch/killed" 2>&1
+await "$scratch/killed" "[ RUN      ] Hung.Test"
+signal_group KILL
+nothing_left "a desktop killed with its process group"
+await "$scratch/killed" "scripts/desktop was killed while running wine hung.exe"
+
+# Its group ended by TERM while the one that reads its output, a test runner in that group, ends with it.
+in_own_group bash -c '"$0" wine hung.exe 2>&1 | { read -r line && echo "$line" >"$1" && exec sleep 600; }' \
+    "$tree/scripts/desktop" "$scratch/piped"
+await "$scratch/piped" "[ RUN      ] Hung.Test"
+signal_group TERM
+nothing_left "a desktop whose group was ended while its output went to a pipe"
+
+# Killed with its group during its tear-down, which a slow end of the prefix draws out.
+STANDIN_DESKTOP=slow-end in_own_group "$tree/scripts/desktop" wine hung.exe >"$scratch/torn" 2>&1
+await "$scratch/torn" "[ RUN      ] Hung.Test"
+kill -TERM "$group"
+sleep 1
+signal_group KILL
+nothing_left "a desktop killed during its tear-down"
+await "$scratch/torn" "scripts/desktop was killed while tearing down"
 
 # ctest kills a test at its limit with all the processes that are its children.
 mkdir -p "$scratch/limit"
