@@ -88,14 +88,17 @@ stop_display() {
 
 display_processes=()
 
-# The processes that carry the line $1 in their environment, but for this shell and the ones named after it.
+# The processes that carry the line $1 in their environment, but for this shell, the ones named after it and
+# their children (such as the watcher's sleep).
 marked_processes() {
-    local mark=$1 pid pids
-    shift
+    local mark=$1 pid pids stat spared=" ${*:2} "
     # All of grep's output first: grep itself, which carries the mark, has then ended.
     pids=$(grep -lzxF -e "$mark" /proc/[0-9]*/environ 2>/dev/null | cut -d/ -f3) || true
     for pid in $pids; do
-        [[ " $$ $BASHPID $* " == *" $pid "* ]] || ! is_running "$pid" || echo "$pid"
+        read -r stat 2>/dev/null <"/proc/$pid/stat" || continue
+        stat=${stat##*) }
+        stat=${stat#* }
+        [[ " $$ $BASHPID$spared" == *" $pid "* || $spared == *" ${stat%% *} "* ]] || ! is_running "$pid" || echo "$pid"
     done
 }
 
