@@ -135,13 +135,19 @@ cmake_minimum_required(VERSION 3.20)
 project(limit NONE)
 enable_testing()
 add_test(NAME hung COMMAND "$tree/scripts/desktop" wine hung.exe)
-set_tests_properties(hung PROPERTIES TIMEOUT 3)
+add_test(NAME slow COMMAND "$tree/scripts/desktop" wine hung.exe)
+set_tests_properties(hung slow PROPERTIES TIMEOUT 3)
+set_tests_properties(slow PROPERTIES ENVIRONMENT "KAVRO_TIME_SCALE=0.1;STANDIN_DESKTOP=hung-server")
 END
 cmake -S "$scratch/limit" -B "$scratch/limit/build" >/dev/null
-output=$(ctest --test-dir "$scratch/limit/build" --output-on-failure 2>&1)
+output=$(ctest --test-dir "$scratch/limit/build" -R hung --output-on-failure 2>&1)
 [[ $output == *"[ RUN      ] Hung.Test"* && $output == *Timeout* ]] ||
     fail "a test killed at its limit did not show its last RUN line: $output"
 nothing_left "a test killed at its limit"
+output=$(ctest --test-dir "$scratch/limit/build" -R slow --output-on-failure 2>&1)
+[[ $output == *"scripts/desktop: still starting the prefix after"* && $output == *Timeout* ]] ||
+    fail "a test killed at its limit in a step that took long did not name the step: $output"
+nothing_left "a test killed at its limit in a step"
 
 ((failures == 0)) && echo "All passed"
 exit $((failures > 0))
