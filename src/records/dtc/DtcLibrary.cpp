@@ -4,10 +4,10 @@
 #include "foundation/language/LanguageFiles.h"
 #include "foundation/library/LanguageLibraries.h"
 #include "foundation/library/TextLookup.h"
+#include "foundation/library/VehicleFolders.h"
 #include "foundation/paths/Paths.h"
 #include "foundation/paths/ProgramPaths.h"
 #include "foundation/paths/SafeName.h"
-#include "foundation/paths/VehicleFolders.h"
 #include "platform/Unicode.h"
 
 #include <algorithm>

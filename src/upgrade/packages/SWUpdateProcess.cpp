@@ -2,10 +2,10 @@
 
 #include "foundation/cipher/Keys.h"
 #include "foundation/ini/IniFile.h"
+#include "foundation/library/VehicleFolders.h"
 #include "foundation/paths/Paths.h"
 #include "foundation/paths/ProgramPaths.h"
 #include "foundation/paths/SafeName.h"
-#include "foundation/paths/VehicleFolders.h"
 #include "platform/Unicode.h"
 #include "upgrade/InstalledVersion.h"
 #include "upgrade/packages/OldVersions.h"
