@@ -4,6 +4,8 @@
 #include "platform/Unicode.h"
 #include "records/dtc/DtcLibrary.h"
 #include "tests/support/Installation.h"
+#include "upgrade/packages/KeptSettings.h"
+#include "upgrade/UpgradeUser.h"
 
 #include <gtest/gtest.h>
 
@@ -70,4 +72,20 @@ TEST(ChineseWindows, ReadsTheCategoryFileOfEveryLanguageInTheShownCodePage)
         ASSERT_TRUE(connectors && connectors->size() == 1);
         EXPECT_EQ(ToWide(connectors->front().name), shown.connector);
     }
+}
+
+// A name typed in French is not garbled on its way through the settings by the system's code page, which has no
+// "é" at the end of a text, neither when it is kept nor when an upgrade brings a configuration file of its own.
+TEST(ChineseWindows, KeepsTheUpgradeUserNameInTheShownCodePage)
+{
+    const TestInstallation installation;
+    installation.UseLanguage(LANGUAGE_FR);
+    const std::string name = ToText(L"José");
+    ASSERT_TRUE(SetUpgradeUser(name));
+    EXPECT_EQ(ToWide(GetUpgradeUser()), L"José");
+
+    ASSERT_TRUE(BackupConfigIni());
+    installation.Write(L"Config\\Config.ini.new", "[Settings]\r\nUpgUser=\r\n");
+    ASSERT_TRUE(RestoreConfigSettings(true));
+    EXPECT_EQ(ToWide(GetUpgradeUser()), L"José");
 }
