@@ -5,13 +5,18 @@
 namespace {
 
 // These controls never tell a text's length, so the buffer grows until the text leaves room in it.
-std::string ReadText(const std::function<void(wchar_t* buffer, int size)>& read)
+std::wstring ReadWideText(const std::function<void(wchar_t* buffer, int size)>& read)
 {
     for (std::wstring buffer(256, L'\0');; buffer.assign(buffer.size() * 4, L'\0')) {
         read(buffer.data(), static_cast<int>(buffer.size()));
         if (const std::wstring_view text = buffer.c_str(); text.size() + 1 < buffer.size())
-            return ToText(text);
+            return std::wstring(text);
     }
+}
+
+std::string ReadText(const std::function<void(wchar_t* buffer, int size)>& read)
+{
+    return ToText(ReadWideText(read));
 }
 
 std::string HeaderText(const CWindow& header, int index)
@@ -154,10 +159,14 @@ LVHITTESTINFO CListCtrl::SubItemHitTest(CPoint point) const
 
 HTREEITEM CTreeCtrl::InsertItem(std::string_view text, HTREEITEM parent, LPARAM data, int image, int selectedImage)
 {
-    std::wstring wide = ToWide(text);
+    return InsertItem(ToWide(text), parent, data, image, selectedImage);
+}
+
+HTREEITEM CTreeCtrl::InsertItem(std::wstring text, HTREEITEM parent, LPARAM data, int image, int selectedImage)
+{
     TVINSERTSTRUCTW insert{.hParent = parent, .hInsertAfter = TVI_LAST};
     insert.item = {.mask = TVIF_TEXT | TVIF_PARAM | TVIF_IMAGE | TVIF_SELECTEDIMAGE,
-                   .pszText = wide.data(),
+                   .pszText = text.data(),
                    .iImage = image,
                    .iSelectedImage = selectedImage,
                    .lParam = data};
@@ -166,7 +175,12 @@ HTREEITEM CTreeCtrl::InsertItem(std::string_view text, HTREEITEM parent, LPARAM 
 
 std::string CTreeCtrl::GetItemText(HTREEITEM item) const
 {
-    return ReadText([&](wchar_t* buffer, int size) {
+    return ToText(GetWideItemText(item));
+}
+
+std::wstring CTreeCtrl::GetWideItemText(HTREEITEM item) const
+{
+    return ReadWideText([&](wchar_t* buffer, int size) {
         TVITEMW query{.mask = TVIF_TEXT, .hItem = item, .pszText = buffer, .cchTextMax = size};
         SendMessage(TVM_GETITEMW, 0, &query);
     });

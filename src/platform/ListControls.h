@@ -92,8 +92,11 @@ public:
 
     HTREEITEM InsertItem(std::string_view text, HTREEITEM parent = TVI_ROOT, LPARAM data = 0, int image = 0,
                          int selectedImage = 0);
+    HTREEITEM InsertItem(std::wstring text, HTREEITEM parent = TVI_ROOT, LPARAM data = 0, int image = 0,
+                         int selectedImage = 0);
     void DeleteAllItems() { SendMessage(TVM_DELETEITEM, 0, TVI_ROOT); }
     std::string GetItemText(HTREEITEM item) const;
+    std::wstring GetWideItemText(HTREEITEM item) const;
     LPARAM GetItemData(HTREEITEM item) const;
 
     // "relation" is one of TVGN_ROOT, TVGN_CHILD, TVGN_NEXT, TVGN_PARENT and so on.

@@ -17,7 +17,14 @@ public:
     std::string GetString(std::string_view section, std::string_view key, std::string_view fallback = {}) const;
     bool SetInt(std::string_view section, std::string_view key, int value) const;
     bool SetString(std::string_view section, std::string_view key, std::string_view value) const;
+    // A text in the text code page, which the file holds in the system's, as any other program reads it there. A
+    // character that the system's code page lacks is written as "?".
+    std::string GetText(std::string_view section, std::string_view key) const;
+    bool SetText(std::string_view section, std::string_view key, std::string_view text) const;
 
 private:
+    std::wstring GetWide(std::string_view section, std::string_view key, std::string_view fallback) const;
+    bool SetWide(std::string_view section, std::string_view key, std::wstring_view value) const;
+
     Path m_path;
 };

@@ -33,7 +33,7 @@ void SetTextCodePage(unsigned codePage)
     g_textCodePage = codePage;
 }
 
-std::size_t CharLength(std::string_view text, std::size_t offset)
+std::size_t CharLength(std::string_view text, std::size_t offset, unsigned codePage)
 {
     if (offset >= text.size())
         return 0;
@@ -41,7 +41,6 @@ std::size_t CharLength(std::string_view text, std::size_t offset)
     if (byteAt(offset) < 0x80)
         return 1;
 
-    const unsigned codePage = TextCodePage();
     if (codePage == kUtf8) {
         std::size_t length = 1;
         while (length < 4 && (byteAt(offset + length) & 0xC0) == 0x80)
@@ -52,13 +51,13 @@ std::size_t CharLength(std::string_view text, std::size_t offset)
     return IsLeadByte(codePage, byteAt(offset)) && byteAt(offset + 1) >= 0x40 ? 2 : 1;
 }
 
-std::string CutText(std::string_view text, std::size_t maxBytes)
+std::string CutText(std::string_view text, std::size_t maxBytes, unsigned codePage)
 {
     if (text.size() <= maxBytes)
         return std::string(text);
     std::size_t end = 0;
-    while (end + CharLength(text, end) <= maxBytes)
-        end += CharLength(text, end);
+    while (end + CharLength(text, end, codePage) <= maxBytes)
+        end += CharLength(text, end, codePage);
     return std::string(text.substr(0, end));
 }
 

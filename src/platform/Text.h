@@ -13,10 +13,11 @@
 unsigned TextCodePage();
 void SetTextCodePage(unsigned codePage);
 
-// The number of bytes of the character that starts at offset; 0 at the end of the text.
-std::size_t CharLength(std::string_view text, std::size_t offset);
+// The number of bytes of the character that starts at offset; 0 at the end of the text. A text of a file that is
+// written in another code page is cut in that one.
+std::size_t CharLength(std::string_view text, std::size_t offset, unsigned codePage = TextCodePage());
 
-std::string CutText(std::string_view text, std::size_t maxBytes);
+std::string CutText(std::string_view text, std::size_t maxBytes, unsigned codePage = TextCodePage());
 std::string PadText(std::string_view text, std::size_t bytes); // cut, or filled with blanks
 
 // Searches give npos when nothing is found; "from" must be the start of a character.

@@ -36,3 +36,25 @@ std::string BadAddressReason();
 
 // The line after a failure: what the line said when it happened (perhaps nothing), the failure word and the reason.
 std::string FailureStatus(std::string_view shown, std::string_view reason = {});
+
+// The lines that name the upgrade by its title instead of a step: the end of the program upgrade's own run, and an
+// update of the fetched files from its start to its end.
+enum class TitleLine
+{
+    RunDone,
+    RunFailed,
+    Updating,
+    UpdateDone,
+    UpdateFailed,
+};
+
+inline constexpr TitleLine kTitleLines[] = {TitleLine::RunDone, TitleLine::RunFailed, TitleLine::Updating,
+                                            TitleLine::UpdateDone, TitleLine::UpdateFailed};
+
+std::string TitleStatus(std::string_view title, TitleLine line);
+
+// While files come: the files or bytes fetched so far of the whole.
+std::string DownloadStatus(std::uint32_t progress, std::uint32_t maximum);
+
+// The lines that are a text alone.
+inline constexpr std::uint32_t kPlainStatuses[] = {IDT_NOTHING_NEWER, IDT_NOTHING_DOWNLOADED, IDT_CANCELLING};

@@ -62,15 +62,16 @@ TEST(HelpWindow, ShowsAndScrollsThePageOfATopicButNothingOutsideItsFolder)
     EXPECT_FALSE(help.IsWindowVisible());
 }
 
-// Taiwan reads the Chinese help, written in 936, and Russian the English one, written in 1252: both index and pages
-// are shown in the shown code page, and a topic still finds its page.
-TEST(HelpWindow, ShowsTheHelpOfAnotherLanguageInTheShownCodePage)
+// Taiwan reads the Chinese help, written in 936, and Russian the English one, written in 1252. Index and pages go
+// from their own code page to the screen, so that the simplified letters, which Big5 lacks, are shown, and a topic
+// named with them still finds its page.
+TEST(HelpWindow, ShowsTheHelpOfAnotherLanguageInItsOwnCodePage)
 {
     const TestInstallation installation;
     const auto chinese = [](const wchar_t* text) { return ToText(text, 936); };
-    installation.Write(L"HelpFile\\Help_cn.ini", "##{" + chinese(L"基本") + "}\r\n[" + chinese(L"工具") + "]\r\n" +
-                                                     chinese(L"方法") + ":" + chinese(L"中文") + "\r\n");
-    installation.Write(L"HelpFile\\中文.txt", "##" + chinese(L"中文方法") + "\r\n");
+    installation.Write(L"HelpFile\\Help_cn.ini", "##{" + chinese(L"基本") + "}\r\n[" + chinese(L"读取故障码") +
+                                                     "]\r\n" + chinese(L"数据流") + ":" + chinese(L"诊断") + "\r\n");
+    installation.Write(L"HelpFile\\诊断.txt", "##" + chinese(L"诊断数据流") + "\r\n");
     installation.Write(L"HelpFile\\Help_EN.ini", "##{Prices}\r\n[In \x80]\r\nThe list:en\r\n");
     installation.Write(L"HelpFile\\en.txt", "##12 \x80 each\r\n");
 
@@ -80,20 +81,26 @@ TEST(HelpWindow, ShowsTheHelpOfAnotherLanguageInTheShownCodePage)
         std::vector<std::wstring> topics;
         std::wstring page;
     };
-    for (const Case& shown : {Case{LANGUAGE_HK, {L"基本", L"工具", L"方法:中文"}, L"中文方法"},
+    for (const Case& shown : {Case{LANGUAGE_HK, {L"基本", L"读取故障码", L"数据流:诊断"}, L"诊断数据流"},
                               Case{LANGUAGE_RU, {L"Prices", L"In €", L"The list:en"}, L"12 € each"}}) {
         installation.UseLanguage(shown.language);
         CDlgHelp help;
         help.Create();
-        const auto& tree = dynamic_cast<CTreeCtrl&>(*CWnd::FromHandle(help.GetDlgItem(IDC_HELP_TOPICS).Handle()));
+        help.SetVisible(true);
+        auto& tree = dynamic_cast<CTreeCtrl&>(*CWnd::FromHandle(help.GetDlgItem(IDC_HELP_TOPICS).Handle()));
+        const auto& view = dynamic_cast<CHelpView&>(*CWnd::FromHandle(help.GetDlgItem(IDC_HELP_PAGE).Handle()));
         std::vector<std::wstring> topics;
-        std::string leaf;
+        HTREEITEM leaf = nullptr;
         for (HTREEITEM item = tree.GetNextItem(nullptr, TVGN_ROOT); item; item = tree.GetNextItem(item, TVGN_CHILD))
-            topics.push_back(ToWide(leaf = tree.GetItemText(item)));
+            topics.push_back(tree.GetWideItemText(leaf = item));
         EXPECT_EQ(topics, shown.topics) << shown.language;
 
-        const auto page = ReadHelpFile(HelpFilePath(HelpTopic{.text = leaf}.PageName()));
+        tree.SelectItem(leaf);
+        help.SendMessage(WM_COMMAND, IDOK);
+        EXPECT_NE(view.m_nLineCount, 0) << "the page of the topic was found, in " << shown.language;
+        const auto page = ReadWholeFile(
+            HelpFilePath(ToText(topics.back().substr(topics.back().find(L':') + 1) + L".txt", HelpCodePage())));
         ASSERT_TRUE(page) << shown.language;
-        EXPECT_EQ(ToWide(ParseHelpPage(*page).at(0).text), shown.page) << shown.language;
+        EXPECT_EQ(ToWide(ParseHelpPage(*page).at(0).text, HelpCodePage()), shown.page) << shown.language;
     }
 }

@@ -119,9 +119,10 @@ TEST_F(UpgradeDialog, SaysWhyAQueryFailed)
     Screenshot("upgrade-failed");
 }
 
-// A failure names the step and the reason; the dialog sets a long one smaller, and it may then take both rows of the
-// line. Every step is tried with every reason, whichever route they meet on, and measured in the font the dialog chose.
-TEST_F(UpgradeDialog, EveryFailureFitsTheStatusLineInEveryLanguage)
+// A failure names the step and the reason; the dialog sets a long line smaller, and it may then take both rows of the
+// line. Every step is tried with every reason, whichever route they meet on, and each line that names the upgrade by
+// its title, the download's count and the plain texts, all measured in the font the dialog chose.
+TEST_F(UpgradeDialog, EveryStatusFitsTheStatusLineInEveryLanguage)
 {
     for (const int language : GetLanguageList()) {
         installation.UseLanguage(language);
@@ -135,13 +136,21 @@ TEST_F(UpgradeDialog, EveryFailureFitsTheStatusLineInEveryLanguage)
         Texts reasons = {BadAddressReason(), HResultText(hr::Fail)};
         for (const HResult failure : kFailureReasons | std::views::keys)
             reasons.push_back(HResultText(failure));
+        Texts lines = {DownloadStatus(999'999'999, 999'999'999)};
         for (const std::string& step : steps) {
-            for (const std::string& reason : reasons) {
-                const std::string line = FailureStatus(step, reason);
-                dialog->SendMessage(WM_UPG_STATUS, 0, line.c_str());
-                ASSERT_EQ(status.GetWindowText(), line);
-                EXPECT_TRUE(HoldsItsText(status)) << GetLangSuffix(language);
-            }
+            for (const std::string& reason : reasons)
+                lines.push_back(FailureStatus(step, reason));
+        }
+        for (const std::uint32_t title : {IDT_HARDWARE_UPGRADE, IDT_PROGRAM_UPGRADE}) {
+            for (const TitleLine kind : kTitleLines)
+                lines.push_back(TitleStatus(LoadText(title), kind));
+        }
+        for (const std::uint32_t text : kPlainStatuses)
+            lines.push_back(LoadText(text));
+        for (const std::string& line : lines) {
+            dialog->SendMessage(WM_UPG_STATUS, 0, line.c_str());
+            ASSERT_EQ(status.GetWindowText(), line);
+            EXPECT_TRUE(HoldsItsText(status)) << GetLangSuffix(language);
         }
 
         // The labels before the fields take one line each.

@@ -5,6 +5,8 @@
 
 #include <atomic>
 
+#include <wininet.h>
+
 namespace {
 
 using namespace std::chrono_literals;
@@ -13,7 +15,20 @@ using namespace std::chrono_literals;
 // the thread that asked until that read has ended, as a busy machine may hold it for a while.
 using QueueWork = BOOL(WINAPI*)(LPTHREAD_START_ROUTINE work, void* context, ULONG flags);
 QueueWork g_queueWork = nullptr;
-std::atomic<int> g_heldCalls = 0;
+std::atomic<int> g_heldReads = 0; // of the calls held, those that a read queued
+
+// Tells the pool's hook that what it holds was queued by a read, not by the request before it.
+using ReadFile = BOOL(WINAPI*)(HINTERNET request, INTERNET_BUFFERSA* buffers, DWORD flags, DWORD_PTR context);
+ReadFile g_readFile = nullptr;
+thread_local bool t_reading = false;
+
+BOOL WINAPI ReadFileMarked(HINTERNET request, INTERNET_BUFFERSA* buffers, DWORD flags, DWORD_PTR context)
+{
+    t_reading = true;
+    const BOOL read = g_readFile(request, buffers, flags, context);
+    t_reading = false;
+    return read;
+}
 
 // Shared, as a call that is given up on may still end later.
 struct HeldWork
@@ -38,7 +53,7 @@ BOOL WINAPI QueueWorkAndHoldTheCaller(LPTHREAD_START_ROUTINE work, void* context
     if (!g_queueWork(RunHeldWork, held.get(), flags))
         return FALSE;
     held.release(); // to RunHeldWork
-    ++g_heldCalls;
+    g_heldReads += t_reading;
     if (!own->ended.Wait(static_cast<DWORD>(Scaled(10s).count())))
         ADD_FAILURE() << "a call on the download library's pool did not end within 10 s";
     return TRUE;
@@ -150,11 +165,15 @@ TEST_F(Downloader, AReadThatEndsBeforeItsCallReturnsKeepsItsBytes)
                                   reinterpret_cast<void*>(QueueWorkAndHoldTheCaller));
     ASSERT_TRUE(holdCallers);
     g_queueWork = holdCallers.Original<QueueWork>();
+    const ImportPatch markReads(ModulePath().c_str(), "wininet.dll", "InternetReadFileExA",
+                                reinterpret_cast<void*>(ReadFileMarked));
+    ASSERT_TRUE(markReads);
+    g_readFile = markReads.Original<ReadFile>();
 
     EXPECT_EQ(DownloadFile(server.Url("/large.bin"), folder / L"large.bin"), DownloadResult::Done);
     EXPECT_EQ(folder.Read(L"large.bin").size(), body.size());
     EXPECT_TRUE(folder.Read(L"large.bin") == body);
-    EXPECT_GT(g_heldCalls, 0); // the request at least went to the pool
+    EXPECT_GT(g_heldReads, 0) << "no read had to wait for the pool";
 }
 
 TEST_F(Downloader, OneFileKeepsItsName)

@@ -127,7 +127,7 @@ TEST_F(PackageRun, ASecondAttemptFetchesOnlyWhatIsStillNeeded)
 {
     server.Set("missing=/package-2");
     ASSERT_EQ(Run(), kUpgradeIncomplete);
-    EXPECT_NE(ProgramLog().find("package 1 not found: " + server.Url("/package-2.zip")), std::string::npos);
+    EXPECT_NE(ProgramLog().find("package 2 not found: " + server.Url("/package-2.zip")), std::string::npos);
     server.Set("missing=");
     ASSERT_EQ(Run(), kUpgradeInstalled) << RunReport();
     EXPECT_TRUE(Logged("should down file count: 3."));

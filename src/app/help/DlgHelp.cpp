@@ -2,6 +2,7 @@
 
 #include "document/VelmiraDoc.h"
 #include "foundation/library/TextLookup.h"
+#include "platform/Unicode.h"
 #include "res/dialogs/Help.h"
 #include "res/TextIds.h"
 #include "ui/dialogs/SkinPicture.h"
@@ -77,9 +78,10 @@ void CDlgHelp::LoadHelpIndex()
 {
     m_topics.SetFont(m_fontTree.Get());
     std::array<HTREEITEM, 4> parentAt{TVI_ROOT, TVI_ROOT, TVI_ROOT}; // for each level
-    for (const HelpTopic& topic : ParseHelpIndex(ReadHelpFile(HelpIndexPath()).value_or(""))) {
+    const unsigned codePage = HelpCodePage();
+    for (const HelpTopic& topic : ParseHelpIndex(ReadWholeFile(HelpIndexPath()).value_or(""), codePage)) {
         const HTREEITEM parent = parentAt[topic.level];
-        parentAt[topic.level + 1] = m_topics.InsertItem(topic.text, parent);
+        parentAt[topic.level + 1] = m_topics.InsertItem(ToWide(topic.text, codePage), parent);
         if (parent != TVI_ROOT)
             m_topics.Expand(parent);
     }
@@ -90,7 +92,8 @@ void CDlgHelp::OpenSelectedTopic()
     const HTREEITEM selected = m_topics.GetSelectedItem();
     if (!selected)
         return;
-    m_view.SetPageName(HelpTopic{.text = m_topics.GetItemText(selected)}.PageName());
+    // Back in the index's code page, which holds every character that came from it.
+    m_view.SetPageName(HelpTopic{.text = ToText(m_topics.GetWideItemText(selected), HelpCodePage())}.PageName());
     m_view.ResetScroll();
     m_view.RedrawWindow();
 }

@@ -5,7 +5,7 @@
 #pragma once
 
 #include "app/start/ProclaimPane.h"
-#include "foundation/paths/VehicleFolders.h"
+#include "foundation/library/VehicleFolders.h"
 #include "ui/controls/LabelStatic.h"
 #include "ui/dialogs/ResizingDialog.h"
 

@@ -2,9 +2,9 @@
 
 #include "foundation/ini/IniFile.h"
 #include "foundation/language/Language.h"
+#include "foundation/library/VehicleFolders.h"
 #include "foundation/paths/Paths.h"
 #include "foundation/paths/ProgramPaths.h"
-#include "foundation/paths/VehicleFolders.h"
 #include "platform/Unicode.h"
 #include "ui/controls/CtrlFont.h"
 

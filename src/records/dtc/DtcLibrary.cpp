@@ -4,10 +4,10 @@
 #include "foundation/language/LanguageFiles.h"
 #include "foundation/library/LanguageLibraries.h"
 #include "foundation/library/TextLookup.h"
+#include "foundation/library/VehicleFolders.h"
 #include "foundation/paths/Paths.h"
 #include "foundation/paths/ProgramPaths.h"
 #include "foundation/paths/SafeName.h"
-#include "foundation/paths/VehicleFolders.h"
 #include "platform/Unicode.h"
 
 #include <algorithm>
@@ -32,12 +32,13 @@ Path BrandName(const Path& brandFolder)
 
 // The file of the current language, else the default one's, which may be written in another code page. Its own
 // bytes are read and converted once: the system's profile calls would read them in the system's code page, which
-// on a Chinese Windows loses the letters of a 1252 or 1251 file before they could be converted.
+// on a Chinese Windows loses the letters of a 1252 or 1251 file before they could be converted. A byte-order mark
+// is taken before that, as those calls take it, so that it cannot hide the first section.
 std::optional<ProfileText> ReadCategoryFile(const Path& brandFolder)
 {
     for (const int language : {GetCurLanguage(), GetDefLanguage()}) {
         if (const Path path = ComposeLangPath(DtcLibraryFolder(brandFolder), L"DTC", L".INI", language); IsFile(path))
-            return ProfileText(ConvertText(ReadWholeFile(path).value_or(""), GetLangCodePage(language)));
+            return ProfileText(ToText(WidenFileText(ReadWholeFile(path).value_or(""), GetLangCodePage(language))));
     }
     return std::nullopt;
 }

@@ -26,7 +26,7 @@ std::string HelpTopic::PageName() const
     return text.substr(text.find(':') + 1) + ".txt";
 }
 
-std::vector<HelpTopic> ParseHelpIndex(std::string_view file)
+std::vector<HelpTopic> ParseHelpIndex(std::string_view file, unsigned codePage)
 {
     std::vector<HelpTopic> topics;
     for (const std::string& line : ContentLines(file)) {
@@ -35,8 +35,8 @@ std::vector<HelpTopic> ParseHelpIndex(std::string_view file)
             continue;
         const int level = text.front() == '{' ? 0 : text.front() == '[' ? 1 : 2;
         if (level < 2)
-            text = CutText(text, text.size() - 1).erase(0, 1);
-        topics.push_back({level, CutText(text, kLongestTopic)});
+            text = CutText(text, text.size() - 1, codePage).erase(0, 1);
+        topics.push_back({level, CutText(text, kLongestTopic, codePage)});
     }
     return topics;
 }

@@ -2,6 +2,8 @@
 // are passed over, and have comment lines that begin with "#".
 #pragma once
 
+#include "platform/Text.h"
+
 #include <string>
 #include <vector>
 
@@ -15,7 +17,8 @@ struct HelpTopic
     std::string PageName() const; // what follows the first ":", as a text file
 };
 
-std::vector<HelpTopic> ParseHelpIndex(std::string_view file);
+// The index's texts stay in the code page that it is written in.
+std::vector<HelpTopic> ParseHelpIndex(std::string_view file, unsigned codePage = TextCodePage());
 
 struct HelpLine
 {

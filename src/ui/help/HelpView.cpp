@@ -22,7 +22,7 @@ int DrawTextLine(CDC& dc, const std::string& text, int y)
 {
     constexpr UINT kFormat = DT_WORDBREAK | DT_NOPREFIX | DT_EDITCONTROL | DT_EXPANDTABS;
     const CRect line(kTextLeft, y, kTextRight, y + kLineHeight);
-    return text.empty() ? kLineHeight : dc.DrawText(text, line, kFormat | DT_NOCLIP);
+    return text.empty() ? kLineHeight : dc.DrawText(ToWide(text, HelpCodePage()), line, kFormat | DT_NOCLIP);
 }
 
 int DrawPicture(CDC& dc, const std::string& name, int y)
@@ -36,27 +36,22 @@ int DrawPicture(CDC& dc, const std::string& name, int y)
 
 } // namespace
 
-Path HelpFilePath(std::string_view name)
-{
-    return IsSafeRelativePath(name) ? ProgramPath(L"HelpFile\\" + ToWide(name)) : Path();
-}
-
 Path HelpIndexPath()
 {
     const int language = GetCurLanguage();
-    return HelpFilePath(language == LANGUAGE_CN   ? "Help_CN.ini"
-                        : language == LANGUAGE_HK ? "Help_cn.ini"
-                                                  : "Help_EN.ini");
+    return ProgramPath(std::wstring(L"HelpFile\\") + (language == LANGUAGE_CN   ? L"Help_CN.ini"
+                                                      : language == LANGUAGE_HK ? L"Help_cn.ini"
+                                                                                : L"Help_EN.ini"));
 }
 
-std::optional<std::string> ReadHelpFile(const Path& path)
+unsigned HelpCodePage()
 {
-    std::optional<std::string> file = ReadWholeFile(path);
-    if (file && file->size() > kHelpMarkSize) {
-        const unsigned codePage = GetLangCodePage(GetFileLanguage(HelpIndexPath()));
-        file->replace(kHelpMarkSize, std::string::npos, ConvertText(file->substr(kHelpMarkSize), codePage));
-    }
-    return file;
+    return GetLangCodePage(GetFileLanguage(HelpIndexPath()));
+}
+
+Path HelpFilePath(std::string_view name)
+{
+    return IsSafeRelativePath(name) ? ProgramPath(L"HelpFile\\" + ToWide(name, HelpCodePage())) : Path();
 }
 
 void CHelpView::OnPaint()
@@ -65,7 +60,7 @@ void CHelpView::OnPaint()
     CBufferedDC dc(window, GetClientRect());
     dc.FillSolidRect(GetClientRect(), RGB(255, 255, 255));
 
-    if (const auto page = m_szPageName.size() > 1 ? ReadHelpFile(HelpFilePath(m_szPageName)) : std::nullopt)
+    if (const auto page = m_szPageName.size() > 1 ? ReadWholeFile(HelpFilePath(m_szPageName)) : std::nullopt)
         m_nLineCount = (RenderFile(dc, *page, -m_nFirstLine * kLineHeight) - kViewHeight) / kLineHeight + 1;
 }
 

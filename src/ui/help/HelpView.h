@@ -4,13 +4,14 @@
 #include "platform/Controls.h"
 #include "platform/File.h"
 
-// A file of the help folder; empty for a name that would lead out of it.
-Path HelpFilePath(std::string_view name);
 // The topics of the current language: Chinese has its own, which Taiwan reads too, and the others read English.
 Path HelpIndexPath();
-// A help file's text in the text code page. The index and its pages are written in the code page of the index's
-// language. Nothing when the file cannot be read.
-std::optional<std::string> ReadHelpFile(const Path& path);
+// The index and its pages are written in the code page of the index's language. Their texts and the names of
+// pages and pictures stay in it, and go from it straight to the screen and to the file system: the shown code
+// page may lack some of their characters, as Big5 lacks the simplified ones.
+unsigned HelpCodePage();
+// A file of the help folder, named in the help's code page; empty for a name that would lead out of it.
+Path HelpFilePath(std::string_view name);
 
 class CHelpView : public CStatic
 {

@@ -6,10 +6,9 @@
 #include "res/dialogs/NetUpgrade.h"
 #include "ui/textwindow/MessageBoxes.h"
 #include "upgrade/packages/SoftwareUpgrade.h"
+#include "upgrade/UpgradeUser.h"
 
 namespace {
-
-constexpr char kUserSetting[] = "UpgUser";
 
 CFont LargeFont(HFONT base, int weight)
 {
@@ -88,7 +87,7 @@ void CDlgNetUpgrade::SetCaptions()
     m_stBoxId.SetWindowText(LoadText(IDT_BOX_SERIAL_NUMBER));
     SetButtonTextFromLib(m_btnOK, m_bListIniRoute ? IDT_UPGRADE : IDT_START_UPGRADE);
     SetButtonTextFromLib(m_btnCancel, IDT_BACK);
-    m_editUser.SetWindowText(AppProfile().GetString(kSettings, kUserSetting));
+    m_editUser.SetWindowText(GetUpgradeUser());
 }
 
 std::string CDlgNetUpgrade::GetTitle() const
@@ -143,7 +142,7 @@ void CDlgNetUpgrade::OnOK()
         m_editUser.SetFocus();
         return;
     }
-    AppProfile().SetString(kSettings, kUserSetting, userName);
+    SetUpgradeUser(userName);
     StartQuery(userName);
 }
 

@@ -125,8 +125,7 @@ void CDlgNetUpgrade::OnDownloadProgress(const DownloadProgressInfo* info)
     if (!info) {
         m_progress.SetPos(0);
     } else if (info->maximum != 0) {
-        SetStatus(Format("  %s ... ...  (%d/%d)", LoadText(IDT_DOWNLOAD_PROGRESS).c_str(),
-                         static_cast<int>(info->progress), static_cast<int>(info->maximum)));
+        SetStatus(DownloadStatus(info->progress, info->maximum));
         m_progress.SetPos(static_cast<int>(std::min(static_cast<float>(info->progress) / info->maximum, 1.0f) * 100));
     }
 }
@@ -146,7 +145,7 @@ void CDlgNetUpgrade::OnEndDownload(DownloadEnd end)
 void CDlgNetUpgrade::StartUpdate()
 {
     m_step = Step::Update;
-    SetStatus(GetTitle() + "." + LoadText(IDT_PLEASE_WAIT));
+    SetStatus(TitleStatus(GetTitle(), TitleLine::Updating));
     SetButtonStates(true, false);
     m_progress.SetPos(1);
 
@@ -167,7 +166,7 @@ void CDlgNetUpgrade::OnUpdateFinished(bool done, DWORD details)
 
     if (done) {
         m_step = Step::Done;
-        SetStatus(GetTitle() + "......" + LoadText(IDT_DONE));
+        SetStatus(TitleStatus(GetTitle(), TitleLine::UpdateDone));
         SetButtonStates(false, true);
         if (details & UPDATE_RESTART_NEEDED)
             MessageBoxById(this, IDT_UPGRADE_NEEDS_RESTART);
@@ -187,7 +186,7 @@ void CDlgNetUpgrade::OnTimer(UINT_PTR id)
         return;
     }
     KillTimer(id);
-    SetStatus(FailureStatus(GetTitle() + "......"));
+    SetStatus(TitleStatus(GetTitle(), TitleLine::UpdateFailed));
     BecomeIdle();
 }
 

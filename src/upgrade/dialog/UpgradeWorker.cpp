@@ -13,12 +13,12 @@ namespace {
 
 UpgradeOutcome UpgradeProgram(Socket& socket, const UpgradeOrder& order, const std::stop_token& stop)
 {
-    const std::string title = LoadText(IDT_PROGRAM_UPGRADE) + "... ...";
+    const std::string title = LoadText(IDT_PROGRAM_UPGRADE);
     const HResult result = QuerySoftwareUpgrade(socket, order.login, order.window, stop);
     if (result == kUpgradeInstalled)
-        return {title + LoadText(IDT_DONE), IDT_UPGRADE_NEEDS_RESTART};
+        return {TitleStatus(title, TitleLine::RunDone), IDT_UPGRADE_NEEDS_RESTART};
     if (result == kUpgradeIncomplete)
-        return {FailureStatus(title)};
+        return {TitleStatus(title, TitleLine::RunFailed)};
     return {.status = HResultText(result), .failsShownStep = true}; // the query or the download of the file list
 }
 

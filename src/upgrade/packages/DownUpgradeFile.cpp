@@ -1,9 +1,9 @@
 // The run and its queries. The two threads are in DownUpgradeFileThreads.cpp.
 #include "upgrade/packages/DownUpgradeFile.h"
 
+#include "foundation/library/VehicleFolders.h"
 #include "foundation/Log.h"
 #include "foundation/paths/Paths.h"
-#include "foundation/paths/VehicleFolders.h"
 #include "platform/Worker.h"
 #include "upgrade/lists/FolderLists.h"
 #include "upgrade/packages/KeptSettings.h"

@@ -36,9 +36,10 @@ void CDownUpgradeFile::DownZipThread()
     for (int number = 0; const std::optional<std::string> url = m_queue.TakeUrl(); ++number) {
         const Path path = GetZipFileName(number);
         const DownloadResult result = DownloadFile(StampUrl(*url), path, m_cancel.get_token());
-        // The result log only tells that the package could not be opened; this says why.
+        // The result log only tells that the package could not be opened; this says why, counting from 1 as the
+        // package names do.
         if (result != DownloadResult::Done)
-            LogWrite(LogLevel::Error, __FILE__, __LINE__, "package %d %s: %s", number, DescribeFailedFetch(result),
+            LogWrite(LogLevel::Error, __FILE__, __LINE__, "package %d %s: %s", number + 1, DescribeFailedFetch(result),
                      url->c_str());
         // A failed fetch leaves no file, which the extract thread reports in its turn. An older package that
         // could not be removed must not get that far.

@@ -1,7 +1,7 @@
 #include "upgrade/packages/OldVersions.h"
 
+#include "foundation/library/VehicleFolders.h"
 #include "foundation/paths/Paths.h"
-#include "foundation/paths/VehicleFolders.h"
 #include "platform/Unicode.h"
 #include "upgrade/packages/PackageRules.h"
 

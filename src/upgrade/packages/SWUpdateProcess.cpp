@@ -2,15 +2,16 @@
 
 #include "foundation/cipher/Keys.h"
 #include "foundation/ini/IniFile.h"
+#include "foundation/library/VehicleFolders.h"
 #include "foundation/paths/Paths.h"
 #include "foundation/paths/ProgramPaths.h"
 #include "foundation/paths/SafeName.h"
-#include "foundation/paths/VehicleFolders.h"
 #include "platform/Unicode.h"
 #include "upgrade/InstalledVersion.h"
 #include "upgrade/packages/OldVersions.h"
 #include "upgrade/packages/PackageRules.h"
 #include "upgrade/UpgradeMessages.h"
+#include "upgrade/UpgradeUser.h"
 
 #include <algorithm>
 
@@ -38,7 +39,7 @@ struct UserSettings
 {
     int port = IniGetInt(kSettings, "ComPort", 1, GetProfilePath());
     int language = IniGetInt(kSettings, "Language", 0, GetProfilePath());
-    std::string userName = AppProfile().GetString(kSettings, "UpgUser");
+    std::string userName = GetUpgradeUser();
     Version version = GetInstalledVersion();
     std::string date = AppProfile().GetString(kSettings, "date");
 };
@@ -51,7 +52,7 @@ bool WriteBack(const UserSettings& wanted)
         return from == to || IniSetInt(kSettings, key, to, profile);
     };
     return update("ComPort", present.port, wanted.port) && update("Language", present.language, wanted.language) &&
-           AppProfile().SetString(kSettings, "UpgUser", wanted.userName) &&
+           (present.userName == wanted.userName || SetUpgradeUser(wanted.userName)) &&
            AppProfile().SetString(kSettings, "BootSettingDlg", "0") &&
            update("major", present.version.major, wanted.version.major) &&
            update("minor", present.version.minor, wanted.version.minor) &&

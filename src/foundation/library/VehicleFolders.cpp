@@ -1,4 +1,4 @@
-#include "foundation/paths/VehicleFolders.h"
+#include "foundation/library/VehicleFolders.h"
 
 #include "foundation/language/LanguageFiles.h"
 #include "foundation/library/TextLookup.h"
