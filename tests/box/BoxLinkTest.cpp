@@ -30,10 +30,23 @@ TEST(BoxModel, RefusesAWrongLengthOrCheckByte)
 {
     ScriptedWire wire;
     wire.AskBox(Hex("55 AA 00 05 FF F0 0F"));
-    for (const char* frame : {"55 AA 00 06 FF F9 5A A4", "55 AA 00 06 FF F8 5A A4", "55 AA 00 07 FF F8 5A A5"})
+    for (const char* frame : {"55 AA 00 06 FF F9 5A A4", "55 AA 00 06 FF F8 5A A4", "55 AA 01 10 FE EF 5A A5"})
         EXPECT_EQ(ToHex(wire.AskBox(Hex(frame))), "") << frame;
-    EXPECT_EQ(wire.box.GetState().refused, 3);
+    EXPECT_EQ(std::size(wire.box.GetState().refused), 3u);
     EXPECT_EQ(ToHex(wire.AskBox(Hex("55 AA 00 06 FF F9 5A A5"))), "55 AA 00 06 FF F9 5A A5");
+}
+
+// What a busy sender leaves: a frame that stalls past the box's patience and whose rest comes late, one that a
+// write left short and that is sent again at once, and a stray 0x55. None is refused, and the whole frame is heard.
+TEST(BoxModel, HearsAFrameSentAgainAfterOneCutShort)
+{
+    ScriptedWire wire;
+    wire.AskBox(Hex("55 AA 00 05 FF F0 0F"));
+    EXPECT_EQ(ToHex(wire.AskBox(Hex("55 AA 00 06 FF"))), "");
+    EXPECT_EQ(ToHex(wire.AskBox(Hex("F9 5A A5"))), "");
+    EXPECT_EQ(ToHex(wire.AskBox(Hex("55 AA 00 06 FF F9 55 55 12 55 AA 00 06 FF F9 5A A5"))), "55 AA 00 06 FF F9 5A A5");
+    EXPECT_EQ(ToHex(wire.AskBox(Hex("55 12 55 AA 00 06 FF F9 5A A5"))), "55 AA 00 06 FF F9 5A A5");
+    EXPECT_EQ(std::size(wire.box.GetState().refused), 0u);
 }
 
 TEST_F(BoxLinkTest, GathersAReplyThatTricklesInAndLeavesWhatFollows)

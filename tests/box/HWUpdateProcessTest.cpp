@@ -66,7 +66,7 @@ TEST_F(FirmwareUpdate, TheBoxEndsUpWithTheBytesOfBothFiles)
     EXPECT_EQ(Update(SystemWire(port)), "14/100 28/100 done 1");
     EXPECT_EQ(box.Flashed(0x08), allBytes + std::string(84, '\xFF'));
     EXPECT_EQ(box.Flashed(0x0A), onePage);
-    EXPECT_EQ(box.RefusedFrames(), 0);
+    EXPECT_EQ(box.RefusedFrames(), 0); // a frame that a stall cut short and Kavro sent again is no wrong frame
 }
 
 TEST_F(FirmwareUpdate, OtherFilesStayAndOnlyRepeatTheProgress)

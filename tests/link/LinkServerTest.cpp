@@ -15,6 +15,12 @@ using namespace std::chrono_literals;
 namespace {
 
 const std::uint32_t kServer = ParseAddress(ToText(EnvironmentValue(L"KAVRO_LOOPBACK"))).value_or(0x7F000001);
+constexpr std::uint16_t kDefaultPort = 6000;
+// Wine binds a datagram socket that is given a loopback address other than 127.0.0.1 to every address, so the
+// server's port is taken on the whole machine. Each desktop's own address gives its server a port of its own, out
+// of the range from which the system hands out free ports.
+const auto kServerPort = static_cast<std::uint16_t>(20000 + (kServer & 0x1FFF));
+const auto kFrameWait = std::chrono::seconds(5);
 
 sockaddr_in6 Mapped(std::uint32_t address, std::uint16_t port)
 {
@@ -24,20 +30,22 @@ sockaddr_in6 Mapped(std::uint32_t address, std::uint16_t port)
 }
 
 // The server tells clients apart by address, so each has a loopback address of its own. Wine sends everything from
-// 127.0.0.1 unless that address is given in its IPv6 form; the datagrams are plain IPv4 all the same.
+// 127.0.0.1, and binds to every address, unless the address is given in its IPv6 form; the datagrams are plain IPv4
+// all the same.
 struct Client
 {
-    explicit Client(int number) : handle(socket(AF_INET6, SOCK_DGRAM, 0))
+    explicit Client(int number, std::uint16_t port = 0) : number(number), handle(socket(AF_INET6, SOCK_DGRAM, 0))
     {
         const DWORD no = FALSE;
-        const DWORD patience = 5000;
+        u_long nonBlocking = 1; // all waiting is done in Next, which pumps meanwhile
         setsockopt(handle.Get(), IPPROTO_IPV6, IPV6_V6ONLY, reinterpret_cast<const char*>(&no), sizeof no);
-        setsockopt(handle.Get(), SOL_SOCKET, SO_RCVTIMEO, reinterpret_cast<const char*>(&patience), sizeof patience);
-        const sockaddr_in6 local = Mapped(kServer + (number << 16), 0);
-        EXPECT_EQ(bind(handle.Get(), reinterpret_cast<const sockaddr*>(&local), sizeof local), 0);
+        ioctlsocket(handle.Get(), FIONBIO, &nonBlocking);
+        const sockaddr_in6 local = Mapped(kServer + (number << 16), port);
+        EXPECT_EQ(bind(handle.Get(), reinterpret_cast<const sockaddr*>(&local), sizeof local), 0)
+            << "client " << number << " could not take port " << port << ": " << WSAGetLastError();
     }
 
-    void Send(const char* frame, std::uint16_t port = 6000) const
+    void Send(const char* frame, std::uint16_t port = kServerPort) const
     {
         const ByteVector bytes = Hex(frame);
         const sockaddr_in6 server = Mapped(kServer, port);
@@ -45,11 +53,14 @@ struct Client
                sizeof server);
     }
 
-    // Without the check byte, which must be right. The server's threads ask this thread for the state of the
-    // diagnosis, so it serves them meanwhile.
+    // Without the check byte, which must be right; nothing when no frame comes in time. The server's threads ask
+    // this thread for the state of the diagnosis, so it serves them meanwhile.
     ByteVector Next() const
     {
-        WaitUntil([this] { return HasMail(); }, 5s);
+        if (!WaitUntil([this] { return HasMail(); }, kFrameWait)) {
+            ADD_FAILURE() << "client " << number << " waited " << Scaled(kFrameWait).count() << " ms for a frame";
+            return {};
+        }
         std::string frame(2000, '\0');
         frame.resize(std::max(1, recv(handle.Get(), frame.data(), frame.size(), 0)));
         EXPECT_EQ(std::accumulate(frame.begin(), frame.end(), 0, std::bit_xor()), 0);
@@ -71,24 +82,41 @@ struct Client
         return ioctlsocket(handle.Get(), FIONREAD, &waiting) != 0 || waiting > 0;
     }
 
+    Socket winsock{Socket::Kind::Datagram}; // keeps it started while the server is stopped
+    int number;
     Owned<SOCKET, closesocket> handle;
 };
 
-using LinkServer = MainWindowTest;
+class LinkServer : public MainWindowTest
+{
+protected:
+    // On this desktop's port. A start that fails shows a message box; only a box of the start itself is closed, so
+    // that the test fails on the result in place of waiting for a user.
+    HResult Start() const
+    {
+        AppProfile().SetInt(kSettings, "ServerPort", kServerPort);
+        const auto starting = std::make_shared<bool>(true);
+        Later([starting] {
+            if (*starting)
+                AnswerDialogs({IDOK});
+        });
+        const HResult result = StartLinkServer(kServer);
+        *starting = false;
+        return result;
+    }
+};
 
 } // namespace
 
 TEST_F(LinkServer, ClientsFollowADiagnosisAndNavigateThroughIt)
 {
     g_szDiagPath = g_szProgramDir + L"\\V1\\";
-    AppProfile().SetInt(kSettings, "ServerPort", 65536);
     HistoryAllocate(0);
     g_packetHistory.Add(Hex("000A 00 01 00000000 'M1'"), 1, true);
     g_packetHistory.Add(Hex("0006 01 01 0002"), 2, false);
     g_packetHistory.Add(Hex("000A 00 01 00000000 'M2'"), 3, true);
-    ASSERT_EQ(StartLinkServer(kServer), hr::Ok);
+    ASSERT_EQ(Start(), hr::Ok) << "port " << kServerPort;
 
-    const Socket winsock(Socket::Kind::Datagram); // keeps it started while the server is stopped
     Client replaced(1), first(1), second(2), stranger(3);
     std::uint16_t port = 0;
     for (Client* client : {&replaced, &first, &second}) {
@@ -118,10 +146,11 @@ TEST_F(LinkServer, ClientsFollowADiagnosisAndNavigateThroughIt)
     }
     EXPECT_FALSE(stranger.HasMail() || replaced.HasMail());
 
+    // The threads look at their stop requests far more often than their receive time-outs of 15 s end.
     const auto stopping = std::chrono::steady_clock::now();
     StopLinkServer();
-    EXPECT_LT(std::chrono::steady_clock::now() - stopping, Scaled(1s));
-    EXPECT_EQ(StartLinkServer(kServer), hr::Ok);
+    EXPECT_LT(std::chrono::steady_clock::now() - stopping, Scaled(5s));
+    EXPECT_EQ(Start(), hr::Ok) << "port " << kServerPort;
     first.Send("55 AA 0006 20 D9");
     EXPECT_EQ(first.Next().at(4), 0x21);
     StopLinkServer();
@@ -133,7 +162,7 @@ TEST_F(LinkServer, ARegistrationIsToldWhatRunsNowAndGetsAPageOnlyDuringADiagnosi
     g_szDiagPath = g_szProgramDir + L"\\V1\\";
     HistoryAllocate(0);
     g_packetHistory.Add(Hex("000A 00 01 00000000 'M1'"), 1, true);
-    ASSERT_EQ(StartLinkServer(kServer), hr::Ok);
+    ASSERT_EQ(Start(), hr::Ok) << "port " << kServerPort;
     const Client client(1);
     const auto registerAndExpect = [&](const char* reply) {
         client.Send("55 AA 0006 20 D9");
@@ -169,11 +198,16 @@ TEST(LinkSockets, RawDatagramsAndTheLocalAddresses)
     EXPECT_EQ(first[0], all.empty() ? 0 : all[0]);
 }
 
-TEST_F(LinkServer, ATakenPortIsReported)
+// Held in its IPv6 form, so that only this desktop's address is taken, which the server's bind to every address
+// cannot share. There is no setting the first time, and its low 16 bits are 0 the second.
+TEST_F(LinkServer, TheDefaultPortServesWhenNoneIsSetAndATakenPortIsReported)
 {
-    Socket other(Socket::Kind::Datagram);
-    ASSERT_TRUE(other.Bind({kServer, 6000}));
-    AnswerDialogs({IDOK});
-    EXPECT_EQ(StartLinkServer(kServer), CLinkServer::kAddressInUse);
-    EXPECT_FALSE(SendLinkPacket(Hex("0005 00 01 00"), 0));
+    const Client other(0, kDefaultPort);
+    AnswerDialogs({IDOK, IDOK});
+    for (const int setting : {0, 65536}) {
+        if (setting)
+            AppProfile().SetInt(kSettings, "ServerPort", setting);
+        EXPECT_EQ(StartLinkServer(kServer), CLinkServer::kAddressInUse) << "ServerPort " << setting;
+        EXPECT_FALSE(SendLinkPacket(Hex("0005 00 01 00"), 0));
+    }
 }

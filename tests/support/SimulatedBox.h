@@ -12,9 +12,9 @@ public:
     int Make() const { return StateValue("make"); } // 0 while none is selected
     int Area() const { return StateValue("area"); }
     int Resets() const { return StateValue("resets"); }
-    int RefusedFrames() const { return StateValue("refused"); }
-    std::vector<std::string> Frames() const; // as in "55 AA 00 05 5A 55 55"
-    std::string Flashed(int area) const;     // whole pages; empty until a section is complete
+    int RefusedFrames() const { return StateValue("refused"); } // wrong ones, not those cut short
+    std::vector<std::string> Frames() const;                    // as in "55 AA 00 05 5A 55 55"
+    std::string Flashed(int area) const;                        // whole pages; empty until a section is complete
     std::string Program() const { return m_folder.Read(L"program.bin"); }
 
 private:

@@ -114,7 +114,7 @@ TEST_F(BoxLine, HalfAFrameIsDroppedOnceTheLineStaysQuiet)
     EXPECT_FALSE(Answer(1500ms).empty()) << "the reset after the dropped half got no answer";
     const std::string state = State();
     EXPECT_NE(state.find("resets=1\n"), std::string::npos) << state;
-    EXPECT_NE(state.find("refused=1\n"), std::string::npos) << state;
+    EXPECT_NE(state.find("refused=0\ncut=1\n"), std::string::npos) << state;
 }
 
 } // namespace

@@ -104,14 +104,34 @@ Data BoxModel::Idle()
         m_input.clear();
         return settings.silent ? Data{} : Data{0xAA};
     }
-    return m_input.empty() ? Data{} : Refuse();
+    if (!m_input.empty())
+        m_state.cut.push_back(std::exchange(m_input, {}));
+    return {};
 }
 
 Data BoxModel::Refuse()
 {
-    ++m_state.refused;
-    m_input.clear();
+    m_state.refused.push_back(std::exchange(m_input, {}));
     return {};
+}
+
+// A frame start among bytes that make no frame ends the frame before it, and what follows is heard anew.
+Data BoxModel::RefuseUnlessRestarted()
+{
+    for (std::size_t i = 1; i < m_input.size(); ++i) {
+        if (m_input[i] == 0x55 && (i + 1 == m_input.size() || m_input[i + 1] == 0xAA)) {
+            const Data rest(m_input.begin() + static_cast<std::ptrdiff_t>(i), m_input.end());
+            m_input.resize(i);
+            m_state.cut.push_back(std::exchange(m_input, {}));
+            Data reply;
+            for (const std::uint8_t byte : rest) {
+                if (Data answer = Receive(byte); !answer.empty())
+                    reply = std::move(answer);
+            }
+            return reply;
+        }
+    }
+    return Refuse();
 }
 
 Data BoxModel::Accept()
@@ -122,8 +142,12 @@ Data BoxModel::Accept()
 Data BoxModel::OnBoxFrameByte()
 {
     const Data& in = m_input;
-    if (in.size() == 2 && in[1] != 0xAA)
-        return Refuse();
+    if (in.size() == 2 && in[1] != 0xAA) { // no frame starts here, but one may at the second byte
+        m_input.erase(m_input.begin());
+        if (m_input[0] != 0x55)
+            m_input.clear();
+        return {};
+    }
     if (in.size() < 7)
         return {};
 
@@ -138,11 +162,11 @@ Data BoxModel::OnBoxFrameByte()
     if (length == 5)
         return OnShortFrame(Accept());
     if (length < 6 || length + 2 > kLongestFrame || (in[2] ^ in[4]) != 0xFF || (in[3] ^ in[5]) != 0xFF)
-        return Refuse();
+        return RefuseUnlessRestarted();
     if (in.size() < length + 2)
         return {};
     if (Parity(in) != 0)
-        return Refuse();
+        return RefuseUnlessRestarted();
 
     const Data frame = Accept();
     if (settings.silent || frame[6] == settings.ignoreCommand)

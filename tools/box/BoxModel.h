@@ -39,7 +39,11 @@ public:
         int make = 0;
         int area = 0;
         int resets = 0;
-        int refused = 0;             // frames with a wrong length or check byte
+        // A frame that came whole with a wrong check byte, or whose length cannot be right: the sender's fault.
+        std::vector<Data> refused;
+        // One that stopped short, at a silence or where a new frame began: what a busy sender's stall leaves, or one
+        // that gave up on a frame and sent it again. A box cannot tell the first from a length that is too long.
+        std::vector<Data> cut;
         std::vector<Data> frames;    // all the others
         std::map<int, Data> flashed; // by area, once a section is complete
         Data program;                // the same for the program download
@@ -64,6 +68,7 @@ private:
     Data OnBoxFrameByte();
     Data OnLoaderFrameByte();
     Data Refuse();
+    Data RefuseUnlessRestarted();
     Data Accept();
 
     Data OnShortFrame(const Data& frame);

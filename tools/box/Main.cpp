@@ -46,22 +46,28 @@ constexpr auto kLateAnswer = 100ms;
 
 volatile std::sig_atomic_t g_signalled = 0;
 
+std::string ToHex(const BoxModel::Data& bytes)
+{
+    std::ostringstream text;
+    text << std::hex << std::uppercase << std::setfill('0');
+    for (const std::uint8_t& byte : bytes)
+        text << std::setw(2) << int{byte} << (&byte == &bytes.back() ? "" : " ");
+    return text.str();
+}
+
 void Publish(const ControlFolder& control, const BoxModel::State& state)
 {
-    std::ostringstream frames;
-    frames << std::hex << std::uppercase << std::setfill('0');
-    for (const BoxModel::Data& frame : state.frames) {
-        for (const std::uint8_t& byte : frame)
-            frames << std::setw(2) << int{byte} << (&byte == &frame.back() ? '\n' : ' ');
-    }
-    control.Write("frames", frames.str());
+    std::string frames;
+    for (const BoxModel::Data& frame : state.frames)
+        frames += ToHex(frame) + '\n';
+    control.Write("frames", frames);
     for (const auto& [area, content] : state.flashed)
         control.Write("area-" + std::to_string(area) + ".bin", {content.begin(), content.end()});
     control.Write("program.bin", {state.program.begin(), state.program.end()});
 
     std::ostringstream numbers;
     numbers << "make=" << state.make << "\narea=" << state.area << "\nresets=" << state.resets
-            << "\nrefused=" << state.refused << '\n';
+            << "\nrefused=" << state.refused.size() << "\ncut=" << state.cut.size() << '\n';
     control.Write("state", numbers.str());
 }
 
@@ -83,8 +89,9 @@ void SendPaced(Terminal& terminal, const BoxModel::Data& reply, std::size_t requ
 void Serve(BoxModel& box, Terminal& terminal, const fs::path& ports, const ControlFolder& control)
 {
     const BoxModel::State& state = box.GetState();
-    const auto seen = [&] { return state.frames.size() + state.refused; };
+    const auto seen = [&] { return state.frames.size() + state.refused.size() + state.cut.size(); };
     auto lastByte = std::chrono::steady_clock::now();
+    std::size_t refusedTold = 0, cutTold = 0;
     std::error_code error;
 
     while (!g_signalled && fs::exists(ports, error) && !control.SaysStop()) {
@@ -103,6 +110,12 @@ void Serve(BoxModel& box, Terminal& terminal, const fs::path& ports, const Contr
 
         if (seen() != before || !reply.empty())
             Publish(control, state); // ahead of the reply, so that whoever has the reply also finds the state
+        for (const auto& [dropped, told, what] :
+             {std::tuple(&state.refused, &refusedTold, "refused"), std::tuple(&state.cut, &cutTold, "cut short")}) {
+            for (; *told < dropped->size(); ++*told)
+                std::cerr << "kavro-box: after frame " << state.frames.size() << ", " << what << ": "
+                          << ToHex((*dropped)[*told]) << '\n';
+        }
         if (box.settings.unplugAt > 0 && std::ssize(state.frames) >= box.settings.unplugAt)
             terminal.Unplug();
         if (reply.empty())
