@@ -95,6 +95,9 @@ void Serve(BoxModel& box, Terminal& terminal, const fs::path& ports, const Contr
     std::error_code error;
 
     while (!g_signalled && fs::exists(ports, error) && !control.SaysStop()) {
+        // A read that finds nothing shows that the line was quiet until it began, but no longer: on a busy machine
+        // this process may wait for the processor after it, while bytes arrive.
+        const auto looked = std::chrono::steady_clock::now();
         const std::optional<std::uint8_t> byte = terminal.Read(20ms);
         control.TakeSettings(std::bind_front(&BoxModel::Set, &box));
 
@@ -103,8 +106,7 @@ void Serve(BoxModel& box, Terminal& terminal, const fs::path& ports, const Contr
         if (byte) {
             lastByte = std::chrono::steady_clock::now();
             reply = box.Receive(*byte);
-        } else if (std::chrono::steady_clock::now() - lastByte >
-                   (box.AwaitsRestOfFrame() ? kLongestPauseInFrame : kIdleTime)) {
+        } else if (looked - lastByte > (box.AwaitsRestOfFrame() ? kLongestPauseInFrame : kIdleTime)) {
             reply = box.Idle();
         }
 
