@@ -10,6 +10,7 @@
 #include "tests/support/Hex.h"
 #include "tests/support/PageRequests.h"
 #include "tests/support/UpgradeServer.h"
+#include "tests/support/Waiting.h"
 #include "tools/vehicle/Scripting.h"
 
 #include <gtest/gtest.h>
@@ -19,7 +20,12 @@
 
 namespace {
 
-constexpr UINT kRequestPatienceMs = 45000;
+// How long a request to the diagnosis program may take: it hands the packet to Kavro and waits for its answer, which
+// a slow machine, such as a busy emulated PC, draws out as it does the tests' other waits.
+UINT RequestPatienceMs()
+{
+    return static_cast<UINT>(Scaled(std::chrono::seconds(45)).count());
+}
 
 struct RunningProgram
 {
@@ -70,7 +76,7 @@ KavroDriver::~KavroDriver()
 {
     for (const RunningProgram& program : ProgramsIn(installation.Folder())) {
         TerminateProcess(program.process.Get(), 1);
-        WaitForSingleObject(program.process.Get(), kRequestPatienceMs);
+        WaitForSingleObject(program.process.Get(), RequestPatienceMs());
     }
 }
 
@@ -187,7 +193,7 @@ LRESULT KavroDriver::SendPacket(Bytes packet, UINT message, WORD wParam) const
                          const_cast<std::uint8_t*>(packet.data())};
     DWORD_PTR result = 0;
     EXPECT_TRUE(SendMessageTimeoutW(FindDiagnoseWindow(), WM_COPYDATA, 0, reinterpret_cast<LPARAM>(&order), SMTO_NORMAL,
-                                    kRequestPatienceMs, &result))
+                                    RequestPatienceMs(), &result))
         << "the request was not handled";
     return static_cast<LRESULT>(result);
 }
