@@ -67,8 +67,10 @@ expect "a display that names none" fails "No display could be started in three t
     with "KAVRO_TIME_SCALE=0.02 STANDIN_DESKTOP=silent-display" true
 expect "a server that does not start" fails "The prefix's server (wineserver -p) did not end in 1.20 s" \
     with "KAVRO_TIME_SCALE=0.02 STANDIN_DESKTOP=hung-server" true
-expect "a desktop that does not come up" fails "/x/ready.exe did not say ready in 2.40 s" \
+expect "a desktop that does not come up" fails "(tries: 1)" \
     with "KAVRO_TIME_SCALE=0.02 STANDIN_DESKTOP=silent-desktop KAVRO_DESKTOP_CHECK=/x/ready.exe" true
+expect "a desktop that comes up after many tries" 0 "" \
+    with "KAVRO_TIME_SCALE=0.2 STANDIN_DESKTOP=late-desktop KAVRO_DESKTOP_CHECK=/x/ready.exe" true
 expect "a step that takes long" 0 "still starting the prefix after" \
     with "KAVRO_TIME_SCALE=0.1 STANDIN_DESKTOP=slow-server" true
 
