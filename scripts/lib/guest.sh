@@ -30,6 +30,32 @@ guest_hold() {
         guest_fail "the image's folder in $guest_cache could not be held"
 }
 
+# The emulated PC of the tests takes every processor of this machine, and the box's timing in it does not hold
+# when a second one runs beside it: so the tests' guests of all clones on this machine take turns. Takes the turn
+# for as long as this shell runs or until guest_end_turn, waiting for another run's guest to end where one runs;
+# that wait is bounded by the longest another run's guest can take.
+guest_turn_lock=/run/lock/kavro-guest.lock
+guest_take_turn() {
+    local limit
+    limit=$(scaled "$(("${KAVRO_GUEST_LIMIT:-2400}" + 600))")
+    { exec {guest_turn}>>"$guest_turn_lock" || exec {guest_turn}<"$guest_turn_lock"; } 2>/dev/null ||
+        guest_fail "the emulated PCs' turn $guest_turn_lock could not be opened" || return
+    flock -n "$guest_turn" && return 0
+    echo "Waiting for the emulated PC of another run on this machine to end (its turn is $guest_turn_lock)"
+    local started=$SECONDS
+    flock -w "$limit" "$guest_turn" || {
+        guest_end_turn
+        guest_fail "another run's emulated PC held $guest_turn_lock for longer than $limit s"
+        return
+    }
+    echo "The other run's emulated PC ended after $((SECONDS - started)) s"
+}
+
+guest_end_turn() {
+    [[ -z ${guest_turn:-} ]] || exec {guest_turn}>&-
+    guest_turn=
+}
+
 # Makes the held image if it is not there yet, then removes the other recipes' images that no one holds.
 guest_make() {
     [[ ! -f $guest_image/complete ]] || return 0

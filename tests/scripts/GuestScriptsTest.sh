@@ -110,5 +110,25 @@ done
 expect "a failing job" fails "the job: source /mnt/tree/scripts/some/job.sh" boot fails 60
 expect "a passing job" 0 "the job: source /mnt/tree/scripts/some/job.sh" boot passes 60
 
+# The tests' guests of two runs take turns: the second waits for the first, and not past its bound.
+guest_turn_lock=$scratch/turn.lock
+hold_turn() {
+    (flock 9 && echo holding >"$scratch/holding" && exec sleep "$1") 9>"$guest_turn_lock" </dev/null >/dev/null 2>&1 &
+    holder=$!
+    read -r -t 10 holding <"$scratch/holding" || echo "FAILED: the stand-in run did not say that it holds its turn"
+}
+turn() { guest_take_turn && guest_end_turn; }
+expect "a turn that no one holds" 0 "" turn
+hold_turn 30
+KAVRO_TIME_SCALE=0.002 expect "a turn held past the bound" fails "held $guest_turn_lock for longer than 6.00 s" turn
+kill "$holder"
+wait "$holder" 2>/dev/null
+hold_turn 2
+expect "a turn held by another run's guest" 0 "Waiting for the emulated PC of another run" turn
+(flock -n 9) 9>"$guest_turn_lock" || {
+    echo "FAILED: a turn that was ended is still held"
+    failures=$((failures + 1))
+}
+
 ((failures == 0)) && echo "All passed"
 exit $((failures > 0))
