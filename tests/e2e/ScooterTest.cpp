@@ -137,7 +137,7 @@ protected:
         Look("live-data");
 
         list.ClickIcon(0);
-        const RemoteWindow graph = AwaitDialog({IDC_GRAPH_EXIT, IDC_GRAPH_MODE});
+        const RemoteWindow graph = kavro.AwaitGraph();
         list.ClickIcon(kOxygenRow);
         EXPECT_TRUE(Eventually([&] { return ParseInt(list.Cell(0, 1)) < 7000 && ParseInt(list.Cell(1, 1)) > 50; }));
         Look("graph");

@@ -65,13 +65,6 @@ bool HasRedFirstRow(const RemoteWindow& list)
     return std::ranges::count(list.Pixels({0, 0, list.GetClientRect().right, 64}), RGB(255, 0, 0)) > 0;
 }
 
-// The drawing area of the graph window is black, and the display shows it once the window manager has placed it.
-bool IsOnScreen(const RemoteWindow& graph)
-{
-    const std::vector<COLORREF> area = graph.Pixels({20, 20, 60, 30});
-    return std::ranges::count(area, RGB(0, 0, 0)) == std::ssize(area);
-}
-
 class Screens : public testing::TestWithParam<Wording>
 {
 protected:
@@ -129,11 +122,7 @@ protected:
         AwaitMovie(say.codeMovie);
 
         Values().ClickIcon(0);
-        const RemoteWindow graph = AwaitDialog({IDC_GRAPH_UP, IDC_GRAPH_EXIT});
-        // Until the window manager has taken a new window in, Wine may for a moment put it where the display does
-        // not: the graph window once stood at the top left corner, over the list, and took the click sent there. The
-        // display's own clicks go where it shows the windows; a user clicks beside the graph once it is seen.
-        EXPECT_TRUE(Eventually([&] { return IsOnScreen(graph); })) << "the graph window does not show";
+        const RemoteWindow graph = kavro.AwaitGraph();
         Values().ClickIcon(kBatteryRow);
         EXPECT_TRUE(Eventually([&] { return Values().IsChecked(kBatteryRow); }))
             << Values().DescribeRow(0) << "; " << Values().DescribeRow(kBatteryRow) << "; " << DescribeInput(Values());

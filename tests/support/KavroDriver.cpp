@@ -4,6 +4,7 @@
 #include "platform/Profile.h"
 #include "platform/Unicode.h"
 #include "res/dialogs/CarType.h"
+#include "res/dialogs/Graph.h"
 #include "res/dialogs/InputBox.h"
 #include "res/dialogs/Main.h"
 #include "res/dialogs/TextWindow.h"
@@ -163,6 +164,23 @@ RemoteWindow KavroDriver::TextBox(const std::string& text) const
         }
         return RemoteWindow();
     });
+}
+
+// Until the window manager has taken a new window in, Wine may for a moment put it where the display does not: the
+// graph window once stood at the top left corner, over the list of values, and took the click sent there, as sent
+// input goes where Wine has the windows and the display's own clicks go where it shows them. So a click beside the
+// graph waits, as a user's does, until the display shows its drawing area, which is black.
+RemoteWindow KavroDriver::AwaitGraph() const
+{
+    const RemoteWindow graph = AwaitDialog({IDC_GRAPH_UP, IDC_GRAPH_EXIT});
+    const auto shown = [&] {
+        const std::vector<COLORREF> area = graph.Pixels({20, 20, 60, 30});
+        return std::ranges::count(area, RGB(0, 0, 0)) == std::ssize(area);
+    };
+    if (graph.HasWindow()) {
+        EXPECT_TRUE(Eventually(shown)) << "the display does not show the graph window";
+    }
+    return graph;
 }
 
 RemoteWindow KavroDriver::MenuButton(const std::string& text) const

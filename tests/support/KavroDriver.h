@@ -49,6 +49,7 @@ public:
     RemoteWindow InputBox() const;
     RemoteWindow TextBox(const std::string& text) const;    // the text window that shows this, among other words
     RemoteWindow MenuButton(const std::string& text) const; // a usable one; a line break counts as a blank
+    RemoteWindow AwaitGraph() const;                        // the graph window, once the display shows it
     void ChooseMenu(const std::string& text) const { MenuButton(text).Click(); }
 
     // The diagnosis program sends these. Each returns when the front end has handled it, with the message's result.
