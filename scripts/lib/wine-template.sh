@@ -23,8 +23,9 @@ prepare_template() (
     recipe=$(sha256sum <"${BASH_SOURCE[0]}") || exit
     [[ -f $template/ready && $(<"$template/ready") == "$recipe" ]] && exit 0
 
-    rm -rf "$template" || exit
-    export WINEPREFIX=$template
+    # Wine's server makes the folder of its socket in TMPDIR, and leaves it there.
+    rm -rf "$template" "$template.tmp" && mkdir -p "$template.tmp" || exit
+    export WINEPREFIX=$template TMPDIR=$template.tmp
     unset DISPLAY
     if ! template_make >"$template.log" 2>&1 9>&-; then
         bounded -q 20 "The end of the template's programs (wineserver -k)" wineserver -k
@@ -32,6 +33,7 @@ prepare_template() (
         echo "The Wine template in $template could not be made" >&2
         exit 1
     fi
+    rm -rf "$template.tmp"
     echo "$recipe" >"$template/ready"
 )
 
