@@ -33,7 +33,8 @@ guest_hold() {
 # The emulated PC of the tests takes every processor of this machine, and the box's timing in it does not hold
 # when a second one runs beside it: so the tests' guests of all clones on this machine take turns. Takes the turn
 # for as long as this shell runs or until guest_end_turn, waiting for another run's guest to end where one runs;
-# that wait is bounded by the longest another run's guest can take.
+# that wait is bounded by the longest another run's guest can take. It is a try a second, so that a signal to this
+# shell is acted on at once, where a waiting flock would hold it back until the wait was over.
 guest_turn_lock=/run/lock/kavro-guest.lock
 guest_take_turn() {
     local limit
@@ -43,11 +44,14 @@ guest_take_turn() {
     flock -n "$guest_turn" && return 0
     echo "Waiting for the emulated PC of another run on this machine to end (its turn is $guest_turn_lock)"
     local started=$SECONDS
-    flock -w "$limit" "$guest_turn" || {
-        guest_end_turn
-        guest_fail "another run's emulated PC held $guest_turn_lock for longer than $limit s"
-        return
-    }
+    until flock -n "$guest_turn"; do
+        ((SECONDS - started < ${limit%.*})) || {
+            guest_end_turn
+            guest_fail "another run's emulated PC held $guest_turn_lock for longer than $limit s"
+            return
+        }
+        sleep 1
+    done
     echo "The other run's emulated PC ended after $((SECONDS - started)) s"
 }
 

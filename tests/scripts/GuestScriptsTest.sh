@@ -121,6 +121,22 @@ turn() { guest_take_turn && guest_end_turn; }
 expect "a turn that no one holds" 0 "" turn
 hold_turn 30
 KAVRO_TIME_SCALE=0.002 expect "a turn held past the bound" fails "held $guest_turn_lock for longer than 6.00 s" turn
+# A run ended by a signal while it waits ends at once.
+(
+    trap 'exit 0' TERM
+    guest_take_turn >/dev/null
+    exit 1
+) &
+waiting=$!
+sleep 1
+started=$SECONDS
+kill -TERM "$waiting"
+status=0
+wait "$waiting" || status=$?
+((status == 0 && SECONDS - started <= 3)) || {
+    echo "FAILED: a run ended while it waited for its turn ended with $status after $((SECONDS - started)) s"
+    failures=$((failures + 1))
+}
 kill "$holder"
 wait "$holder" 2>/dev/null
 hold_turn 2
