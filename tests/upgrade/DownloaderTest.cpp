@@ -170,10 +170,15 @@ TEST_F(Downloader, AReadThatEndsBeforeItsCallReturnsKeepsItsBytes)
     ASSERT_TRUE(markReads);
     g_readFile = markReads.Original<ReadFile>();
 
-    EXPECT_EQ(DownloadFile(server.Url("/large.bin"), folder / L"large.bin"), DownloadResult::Done);
-    EXPECT_EQ(folder.Read(L"large.bin").size(), body.size());
-    EXPECT_TRUE(folder.Read(L"large.bin") == body);
-    EXPECT_GT(g_heldReads, 0) << "no read had to wait for the pool";
+    // Whether a read finds its bytes not there yet depends on how soon the library asks for them after the head,
+    // which a slow machine draws out; so the file is fetched again until a read has waited, at most five times.
+    constexpr int kTries = 5;
+    for (int tries = 1; tries <= kTries && g_heldReads == 0; ++tries) {
+        EXPECT_EQ(DownloadFile(server.Url("/large.bin"), folder / L"large.bin"), DownloadResult::Done) << tries;
+        EXPECT_EQ(folder.Read(L"large.bin").size(), body.size()) << tries;
+        EXPECT_TRUE(folder.Read(L"large.bin") == body) << tries;
+    }
+    EXPECT_GT(g_heldReads, 0) << "no read had to wait for the pool in " << kTries << " downloads";
 }
 
 TEST_F(Downloader, OneFileKeepsItsName)
